@@ -1,0 +1,47 @@
+#include "platform/Memory.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr uint64_t Unlimited = std::numeric_limits<uint64_t>::max();
+constexpr uint64_t NotWorthAsking = 16 << 20;
+
+uint64_t AvailableMemory()
+{
+    std::ifstream table("/proc/meminfo");
+    for (std::string name; table >> name; table.ignore(std::numeric_limits<std::streamsize>::max(), '\n')) {
+        if (uint64_t kibibytes = 0; name == "MemAvailable:" && table >> kibibytes)
+            return kibibytes * 1024;
+    }
+    return static_cast<uint64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+}
+
+uint64_t ContainerLimit()
+{
+    uint64_t limit = 0;
+    return std::ifstream("/sys/fs/cgroup/memory.max") >> limit ? limit : Unlimited;
+}
+
+}  // namespace
+
+uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
+{
+    uint64_t product = 1;
+    for (const uint64_t factor : factors) {
+        if (__builtin_mul_overflow(product, factor, &product))
+            product = Unlimited;
+    }
+    return product;
+}
+
+bool FitsInMemory(uint64_t bytes)
+{
+    // A quarter is left for the rest of the program and the desktop.
+    return bytes <= NotWorthAsking || bytes <= std::min(AvailableMemory(), ContainerLimit()) / 4 * 3;
+}

@@ -1,0 +1,49 @@
+#include "platform/File.h"
+
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "tests/support/Support.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+
+TEST(File, AFullDiskLeavesTheOldFileAndNothingElse)
+{
+    const QString path = WriteBytes(HomePath("out/file"), "old");
+    // The small write fails only when the buffer is flushed.
+    for (const int size : {100, 1 << 20}) {
+        const QByteArray bytes(size, 'x');
+        const CFullDisk fullDisk(10);
+        EXPECT_THROW(SaveFile(path, [&](QIODevice& file) { WriteAll(file, bytes.data(), size, path); }),
+                     CFileException);
+    }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(QDir(HomePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(File, APipeIsRefusedInsteadOfWaitedFor)
+{
+    ASSERT_EQ(mkfifo(qPrintable(HomePath("pipe")), 0600), 0);
+    EXPECT_THROW(LoadFile(HomePath("pipe"), [](QIODevice&) {}), CFileException);
+}
+
+TEST(TextFile, WritesPointsAndCrLfInAnyLocaleAndReadsEitherEnding)
+{
+    const CDecimalComma comma;
+    const QString path = HomePath("text");
+    const QString longLine(5000, QChar(0xE9));
+    CTextFile::Save(path, [&](CTextFile& file) { file.Write(FormatText("%g\n", 1.5) + longLine + '\n'); });
+    ASSERT_EQ(ReadBytes(path), "1.5\r\n" + longLine.toUtf8() + "\r\n");
+
+    WriteBytes(path, ReadBytes(path) + "\nlast");
+    CTextFile::Load(path, [&](CTextFile& file) {
+        double value = 0;
+        EXPECT_EQ(ScanText(file.ReadLine().value(), "%lf", &value), 1);
+        EXPECT_EQ(value, 1.5);
+        EXPECT_EQ(file.ReadLine(), longLine);
+        EXPECT_EQ(file.ReadLine(), "");
+        EXPECT_EQ(file.ReadLine(), "last");
+        return !file.ReadLine();
+    });
+}
