@@ -1,0 +1,200 @@
+#include "core/math/BigNum.h"
+
+#include "platform/Archive.h"
+#include "platform/Text.h"
+
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned DoublePrecision = 64;
+/// Room for a sign, a point, an exponent and the terminator.
+constexpr int FormatOverhead = 16;
+
+/// GMP lets an exponent overflow without a word, so one of ten digits or more is not shown to it.
+bool HasHugeExponent(const QString& text)
+{
+    static const QRegularExpression hugeExponent("[eEpP][-+]?0*[1-9][0-9]{9}");
+    return text.contains(hugeExponent);
+}
+
+}  // namespace
+
+CBigNum::CBigNum()
+{
+    mpf_init(m_value);
+}
+
+CBigNum::CBigNum(double value, unsigned precision)
+{
+    mpf_init2(m_value, precision);
+    mpf_set_d(m_value, value);
+}
+
+CBigNum::CBigNum(const CBigNum& value, unsigned precision)
+{
+    mpf_init2(m_value, precision);
+    mpf_set(m_value, value.m_value);
+}
+
+CBigNum::CBigNum(const CBigNum& other)
+    : CBigNum(other, other.GetPrecision())
+{
+}
+
+CBigNum::~CBigNum()
+{
+    mpf_clear(m_value);
+}
+
+CBigNum& CBigNum::operator=(const CBigNum& other)
+{
+    mpf_set(m_value, other.m_value);
+    return *this;
+}
+
+CBigNum& CBigNum::operator=(double value)
+{
+    mpf_set_d(m_value, value);
+    return *this;
+}
+
+unsigned CBigNum::GetDefaultPrecision()
+{
+    return static_cast<unsigned>(mpf_get_default_prec());
+}
+
+void CBigNum::SetDefaultPrecision(unsigned bits)
+{
+    mpf_set_default_prec(bits);
+}
+
+unsigned CBigNum::GetPrecision() const
+{
+    return static_cast<unsigned>(mpf_get_prec(m_value));
+}
+
+void CBigNum::SetPrecision(unsigned bits)
+{
+    mpf_set_prec(m_value, bits);
+}
+
+template <class Operand>
+CBigNum CBigNum::Apply(void (*operation)(mpf_ptr, mpf_srcptr, Operand),
+                       std::type_identity_t<Operand> operand) const
+{
+    CBigNum result(0.0, GetPrecision());
+    operation(result.m_value, m_value, operand);
+    return result;
+}
+
+CBigNum CBigNum::operator+(const CBigNum& other) const
+{
+    return Apply(mpf_add, other.m_value);
+}
+
+CBigNum CBigNum::operator-(const CBigNum& other) const
+{
+    return Apply(mpf_sub, other.m_value);
+}
+
+CBigNum CBigNum::operator*(const CBigNum& other) const
+{
+    return Apply(mpf_mul, other.m_value);
+}
+
+CBigNum CBigNum::operator/(const CBigNum& other) const
+{
+    return Apply(mpf_div, other.m_value);
+}
+
+CBigNum CBigNum::operator+(double value) const
+{
+    return *this + CBigNum(value, DoublePrecision);
+}
+
+CBigNum CBigNum::operator*(double value) const
+{
+    return *this * CBigNum(value, DoublePrecision);
+}
+
+CBigNum CBigNum::operator-(unsigned value) const
+{
+    return Apply(mpf_sub_ui, value);
+}
+
+CBigNum CBigNum::operator*(unsigned value) const
+{
+    return Apply(mpf_mul_ui, value);
+}
+
+CBigNum CBigNum::operator/(unsigned value) const
+{
+    return Apply(mpf_div_ui, value);
+}
+
+bool CBigNum::FromString(const QString& text)
+{
+    return ScanString("%Ff", text);
+}
+
+bool CBigNum::ScanString(const char* format, const QString& text)
+{
+    const CClassicLocale locale;
+    CBigNum scanned(0.0, GetPrecision());
+    if (HasHugeExponent(text) || gmp_sscanf(text.toUtf8().constData(), format, scanned.m_value) != 1)
+        return false;
+    *this = scanned;
+    return true;
+}
+
+void CBigNum::Format(const char* format, int digits, QString& text) const
+{
+    const CClassicLocale locale;
+    QByteArray buffer(digits + FormatOverhead, '\0');
+    gmp_snprintf(buffer.data(), buffer.size(), format, digits, m_value);
+    text = QString::fromLatin1(buffer.constData());
+}
+
+void CBigNum::GetString(int digits, QString& text) const
+{
+    Format("%.*FG", digits, text);
+}
+
+QString CBigNum::ToString(int digits) const
+{
+    QString text;
+    GetString(digits, text);
+    return text;
+}
+
+QString CBigNum::ToSciString() const
+{
+    if (mpf_sgn(m_value) == 0)
+        return "0E+0";
+
+    mp_exp_t exponent = 0;
+    char* digits = mpf_get_str(nullptr, &exponent, 10, 0, m_value);
+    QString text = QString::fromLatin1(digits);
+    void (*release)(void*, size_t) = nullptr;
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(digits, std::strlen(digits) + 1);
+
+    const qsizetype point = text.startsWith('-') ? 2 : 1;
+    if (point < text.size())
+        text.insert(point, '.');
+    return text + FormatText("E%+ld", exponent - 1);
+}
+
+void CBigNum::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring()) {
+        archive << ToSciString();
+        return;
+    }
+    const auto text = archive.Read<QString>();
+    archive.Check(!HasHugeExponent(text));
+    FromString(text);
+}
