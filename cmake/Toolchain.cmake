@@ -12,6 +12,11 @@ set(CMAKE_AUTORCC ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# Once installed, programs find what they load relative to themselves, whatever the prefix.
+set(VELMORIN_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/velmorin)
+file(RELATIVE_PATH libraries ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/velmorin)
+set(CMAKE_INSTALL_RPATH $ORIGIN/${libraries})
+
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror)
 # A fused multiply-add rounds differently, which would make escape times depend on the processor.
 add_compile_options(-ffp-contract=off)

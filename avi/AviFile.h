@@ -1,0 +1,33 @@
+#pragma once
+
+#include "avi/library/Pictave.h"
+
+#include <QCoreApplication>
+
+class CDib;
+
+/// The program's handle of the AVI writer library, for one file after the other. One thread at a time.
+class CAviFile {
+    Q_DISABLE_COPY_MOVE(CAviFile)
+
+public:
+    CAviFile();
+    ~CAviFile();
+
+    /// Opens the file with the given compressor and asks nothing.
+    bool Open(const tagPICTAVE_PARMS& parms, const QString& path, const CVideoComprState& compressor);
+    /// Lets the user choose the compressor, offering the last choice, and remembers the new one. False with
+    /// no error text when the user cancels. UI thread only.
+    bool OpenWithDialog(const tagPICTAVE_PARMS& parms, const QString& path);
+    bool AddFrame(const CDib& frame);
+    bool Close();
+
+    CVideoComprState GetComprState() const;
+    /// What failed and why, on two lines; empty when nothing has since the last open or close began.
+    QString GetErrorText() const;
+
+private:
+    void SetComprState(const CVideoComprState& state);
+
+    CPictaveHandle m_handle;
+};

@@ -1,0 +1,177 @@
+#include "avi/graph/filters/Compressor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxBFrames = 16;
+
+// The B frames between two P frames that fill up the distance from one key frame to the next.
+int CountBFrames(const CCompressor::Parms& parms)
+{
+    if (parms.pFramesPerKey <= 0 || parms.pFramesPerKey >= parms.keyFrameRate)
+        return 0;
+    return std::min((parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1), MaxBFrames);
+}
+
+}  // namespace
+
+CCompressor::CCompressor(const Codec& codec)
+    : m_codec(codec)
+    , m_parms(codec.defaults)
+{
+}
+
+Result CCompressor::SetQuality(double quality)
+{
+    if (!Can(CompressionCap::Quality))
+        return Result::NotImplemented;
+    if (!(quality >= 0 && quality <= 1))
+        return Result::InvalidArg;
+    m_parms.quality = quality;
+    return Result::Ok;
+}
+
+Result CCompressor::SetCount(CompressionCap cap, int32_t Parms::*setting, int32_t value)
+{
+    if (!Can(cap))
+        return Result::NotImplemented;
+    if (value < 0)
+        return Result::InvalidArg;
+    m_parms.*setting = value;
+    return Result::Ok;
+}
+
+Result CCompressor::SetState(const QByteArray& state)
+{
+    const auto isState = [&](const char* value) { return state == QByteArray(value); };
+    if (!state.isEmpty() && !(m_codec.choice && std::ranges::any_of(m_codec.choice->values, isState)))
+        return Result::BadCompressorState;
+    m_state = state;
+    return Result::Ok;
+}
+
+Result CCompressor::ReceiveConnection(const MediaType& type)
+{
+    if (const Result result = CheckVideo(type); Failed(result))
+        return result;
+    const AVPixelFormat inputFormat = GetPixelFormat(type.subtype);
+    if (inputFormat == AV_PIX_FMT_NONE)
+        return Result::TypeNotAccepted;
+    m_video = *type.format;
+    const Result result = OpenEncoder(inputFormat);
+    if (Failed(result))
+        BreakConnection();
+    return result;
+}
+
+Result CCompressor::OpenEncoder(AVPixelFormat inputFormat)
+{
+    const int width = m_video.width;
+    const int height = m_video.height;
+    const bool oddSize = (width % 2 != 0 || height % 2 != 0) && m_codec.oddSizeFormat != AV_PIX_FMT_NONE;
+    const AVPixelFormat format = oddSize ? m_codec.oddSizeFormat : m_codec.pixelFormat;
+
+    m_encoder.reset(avcodec_alloc_context3(avcodec_find_encoder_by_name(m_codec.encoder)));
+    m_description.reset(avcodec_parameters_alloc());
+    m_frame.reset(av_frame_alloc());
+    m_packet.reset(av_packet_alloc());
+    if (!m_encoder || !m_description || !m_frame || !m_packet)
+        return Result::OutOfMemory;
+
+    m_encoder->width = m_frame->width = width;
+    m_encoder->height = m_frame->height = height;
+    m_frame->format = m_encoder->pix_fmt = format;
+    m_encoder->time_base = GetTimeBase(m_video);
+    m_encoder->framerate = av_inv_q(m_encoder->time_base);
+    m_encoder->thread_count = 1;  // The processors are busy rendering.
+    // Players guess another matrix than the converter's for large pictures, unless they are told.
+    if (m_codec.pixelFormat == AV_PIX_FMT_YUV420P)
+        m_encoder->colorspace = AVCOL_SPC_SMPTE170M;
+    ApplySettings();
+
+    m_converter.reset(sws_getContext(width, height, inputFormat, width, height, format,
+                                     SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
+    if (!m_converter || avcodec_open2(m_encoder.get(), nullptr, nullptr) < 0)
+        return Result::TypeNotAccepted;
+    if (const int code = avcodec_parameters_from_context(m_description.get(), m_encoder.get()); code < 0)
+        return ResultFromFfmpeg(code);
+    return ResultFromFfmpeg(av_frame_get_buffer(m_frame.get(), 0));
+}
+
+void CCompressor::ApplySettings()
+{
+    if (m_codec.setRateControl)
+        m_codec.setRateControl(*m_encoder, m_parms);
+    if (m_parms.keyFrameRate > 0)
+        m_encoder->gop_size = m_parms.keyFrameRate;
+    m_encoder->max_b_frames = CountBFrames(m_parms);
+    // Left to itself, an encoder would treat the number of B frames as a mere limit.
+    if (m_encoder->max_b_frames > 0)
+        av_opt_set_int(m_encoder->priv_data, "b_strategy", 0, 0);
+    if (!m_state.isEmpty())
+        av_opt_set(m_encoder->priv_data, m_codec.choice->option, m_state.constData(), 0);
+}
+
+void CCompressor::BreakConnection()
+{
+    m_encoder.reset();
+    m_description.reset();
+    m_converter.reset();
+    m_frame.reset();
+    m_packet.reset();
+}
+
+Result CCompressor::GetMediaType(int position, MediaType& type)
+{
+    if (!m_encoder)
+        return Result::NotConnected;
+    return OfferOnly(
+        {.subtype = MediaType::Subtype::Compressed, .format = m_video, .codec = m_description.get()},
+        position, type);
+}
+
+Result CCompressor::Receive(const MediaSample& sample)
+{
+    if (const int code = av_frame_make_writable(m_frame.get()); code < 0)
+        return ResultFromFfmpeg(code);
+
+    const auto stride = static_cast<int>(m_video.GetStride());
+    const uint8_t* const topRow[AV_NUM_DATA_POINTERS] = {sample.data.last(stride).data()};
+    const int downwards[AV_NUM_DATA_POINTERS] = {-stride};
+    if (sws_scale(m_converter.get(), topRow, downwards, 0, m_video.height, m_frame->data, m_frame->linesize) <
+        0)
+        return Result::CodecFailed;
+
+    m_frameDuration = sample.stop - sample.start;
+    m_frame->pts = sample.start / m_frameDuration;
+    m_frame->quality = m_encoder->global_quality;
+    return Encode(m_frame.get());
+}
+
+Result CCompressor::EndOfStream()
+{
+    // What has been written is worth an index even when the last frames are lost.
+    const Result drained = Encode(nullptr);
+    const Result ended = DeliverEndOfStream();
+    return Failed(drained) ? drained : ended;
+}
+
+Result CCompressor::Encode(const AVFrame* frame)
+{
+    int code = avcodec_send_frame(m_encoder.get(), frame);
+    while (code >= 0) {
+        code = avcodec_receive_packet(m_encoder.get(), m_packet.get());
+        if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
+            return Result::Ok;
+        if (code < 0)
+            break;
+        const Result result = Deliver({.data = {m_packet->data, static_cast<size_t>(m_packet->size)},
+                                       .start = m_packet->pts * m_frameDuration,
+                                       .stop = (m_packet->pts + 1) * m_frameDuration,
+                                       .syncPoint = (m_packet->flags & AV_PKT_FLAG_KEY) != 0});
+        if (Failed(result))
+            return result;
+    }
+    return ResultFromFfmpeg(code);
+}

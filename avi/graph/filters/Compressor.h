@@ -1,0 +1,53 @@
+#pragma once
+
+#include "avi/graph/base/Filter.h"
+#include "avi/graph/filters/Codecs.h"
+
+#include <QByteArray>
+
+/// The filter that encodes frames with one codec. The encoder is opened when the input is connected, with the
+/// settings of that moment. One thread at a time.
+class CCompressor final : public IFilter, private IInputPin, private COutputPin {
+public:
+    using Parms = CVideoComprState::tagPARMS;
+
+    explicit CCompressor(const Codec& codec);
+
+    const Codec& GetCodec() const { return m_codec; }
+    bool Can(CompressionCap cap) const { return m_codec.caps.testFlag(cap); }
+
+    const Parms& GetParms() const { return m_parms; }
+    /// Each refuses a value out of range, and a setting that the codec does not have.
+    Result SetQuality(double quality);
+    Result SetCount(CompressionCap cap, int32_t Parms::*setting, int32_t value);
+
+    /// One of the values of the codec's choice; empty until one is chosen.
+    const QByteArray& GetState() const { return m_state; }
+    Result SetState(const QByteArray& state);
+
+    IInputPin* GetInputPin() override { return this; }
+    COutputPin* GetOutputPin() override { return this; }
+
+private:
+    Result ReceiveConnection(const MediaType& type) override;
+    void BreakConnection() override;
+    Result Receive(const MediaSample& sample) override;
+    Result EndOfStream() override;
+    Result GetMediaType(int position, MediaType& type) override;
+
+    Result OpenEncoder(AVPixelFormat inputFormat);
+    void ApplySettings();
+    Result Encode(const AVFrame* frame);
+
+    const Codec& m_codec;
+    Parms m_parms;
+    QByteArray m_state;
+
+    VideoInfo m_video;
+    int64_t m_frameDuration = 0;
+    FfmpegPtr<AVCodecContext> m_encoder;
+    FfmpegPtr<AVCodecParameters> m_description;
+    FfmpegPtr<SwsContext> m_converter;
+    FfmpegPtr<AVFrame> m_frame;
+    FfmpegPtr<AVPacket> m_packet;
+};

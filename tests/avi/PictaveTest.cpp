@@ -1,0 +1,227 @@
+#include "avi/library/Pictave.h"
+
+#include "avi/AviFile.h"
+#include "platform/Folders.h"
+#include "tests/support/Support.h"
+#include "tests/support/video/Video.h"
+
+#include <QDir>
+#include <QLibrary>
+
+#include <cmath>
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+const QString Uncompressed = "Full Frames (Uncompressed)";
+constexpr tagPICTAVE_PARMS Small{64, 48, 24, 25};
+
+// Unlike itself upside down, with red and blue exchanged, and a frame later.
+CDib MakeFrame(const tagPICTAVE_PARMS& parms, int number)
+{
+    CDib frame;
+    EXPECT_TRUE(frame.Create(parms.width, parms.height, 24));
+    for (int y = 0; y < parms.height; ++y) {
+        uint8_t* pixel = frame.GetRow(y);
+        for (int x = 0; x < parms.width; ++x) {
+            *pixel++ = static_cast<uint8_t>(y * 255 / parms.height);
+            *pixel++ = static_cast<uint8_t>(128 + 100 * std::sin((x + y + 3 * number) / 9.0));
+            *pixel++ = static_cast<uint8_t>(x * 255 / parms.width);
+        }
+    }
+    return frame;
+}
+
+QString WriteMovie(const CVideoComprState& compressor, const tagPICTAVE_PARMS& parms = Small, int frames = 24)
+{
+    const QString path = HomePath("movie.avi");
+    CAviFile file;
+    EXPECT_TRUE(file.Open(parms, path, compressor)) << qPrintable(file.GetErrorText());
+    for (int number = 0; number < frames; ++number)
+        EXPECT_TRUE(file.AddFrame(MakeFrame(parms, number)));
+    EXPECT_TRUE(file.Close());
+    return path;
+}
+
+double MeanDifference(const CDib& a, const CDib& b)
+{
+    double sum = 0;
+    for (size_t i = 0; i < a.GetBits().size(); ++i)
+        sum += std::abs(a.GetBits()[i] - b.GetBits()[i]);
+    return sum / static_cast<double>(a.GetBits().size());
+}
+
+void ExpectFrames(const QString& path, const tagPICTAVE_PARMS& parms, int count, double tolerance)
+{
+    const std::vector<CDib> frames = DecodeMovie(path);
+    ASSERT_EQ(std::ssize(frames), count);
+    for (int number = 0; number < count; ++number) {
+        ASSERT_EQ(frames[number].GetSize(), QSize(parms.width, parms.height));
+        EXPECT_LE(MeanDifference(frames[number], MakeFrame(parms, number)), tolerance) << number;
+    }
+}
+
+}  // namespace
+
+TEST(Pictave, EveryCompressorGivesBackTheFramesAtTheirRate)
+{
+    const struct {
+        QString name;
+        const char* codec;
+        double tolerance;
+    } cases[] = {
+        {"H.264", "h264", 6},
+        {"MPEG-4", "mpeg4", 6},
+        {"Motion JPEG", "mjpeg", 6},
+        {"FFV1 (Lossless)", "ffv1", 0},
+        {"HuffYUV (Lossless)", "huffyuv", 0},
+        {"Ut Video (Lossless)", "utvideo", 0},
+        {Uncompressed, "rawvideo", 0},
+    };
+    for (const auto& [name, codec, tolerance] : cases) {
+        for (const auto& [parms, rate] : {std::pair{Small, "25/1"}, {{67, 45, 24, 29.97f}, "2997/100"}}) {
+            SCOPED_TRACE(qPrintable(name + ' ' + rate));
+            const QString path = WriteMovie({name, {}, {.quality = 0.9}}, parms, 7);
+            EXPECT_THAT(ProbeMovie(path, "stream=codec_name,avg_frame_rate,nb_frames"),
+                        ElementsAre(codec, rate, "7"));
+            ExpectFrames(path, parms, 7, tolerance);
+        }
+    }
+}
+
+TEST(Pictave, SettingsReachTheEncoder)
+{
+    const auto sizeOf = [](const CVideoComprState& state) {
+        return QFileInfo(WriteMovie(state, {320, 240, 24, 25})).size();
+    };
+    for (const char* name : {"H.264", "MPEG-4", "Motion JPEG"})
+        EXPECT_LT(sizeOf({name, {}, {.quality = 0.2}}), sizeOf({name, {}, {.quality = 0.9}})) << name;
+    EXPECT_LT(sizeOf({"H.264", "slow", {.quality = 0.9}}), sizeOf({"H.264", "ultrafast", {.quality = 0.9}}));
+
+    for (const char* name : {"H.264", "MPEG-4"}) {
+        SCOPED_TRACE(name);
+        const qint64 limited = sizeOf({name, {}, {.quality = 1, .dataRate = 50'000}});
+        EXPECT_LT(limited, sizeOf({name, {}, {.quality = 1}}));
+        EXPECT_LT(sizeOf({name, {}, {.quality = 1, .dataRate = 50'000, .windowSize = 3}}), limited);
+
+        const QString path = WriteMovie({name, {}, {.quality = 0.9, .keyFrameRate = 9, .pFramesPerKey = 2}});
+        EXPECT_THAT(ProbeMovie(path, "frame=pict_type").join("").toStdString(), StartsWith("IBBPBBPB"));
+        ExpectFrames(path, Small, 24, 6);
+    }
+    for (const char* name : {"H.264", "MPEG-4", "FFV1 (Lossless)"}) {
+        const QString path = WriteMovie({name, {}, {.quality = 0.9, .keyFrameRate = 5}}, Small, 11);
+        EXPECT_EQ(ProbeMovie(path, "frame=key_frame").join(""), "10000100001") << name;
+    }
+}
+
+TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
+{
+    const QString path = WriteBytes(HomePath("movies/old.avi"), "old");
+    const struct {
+        CVideoComprState compressor;
+        tagPICTAVE_PARMS parms;
+        QString path;
+        const char* error;
+    } cases[] = {
+        {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor is not installed."},
+        {{"H.264", "nonsense"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor's conf"},
+        {{"MPEG-4"}, {9000, 16, 24, 25}, path, "Can't connect to AVI Compressor."},
+        {{Uncompressed}, {64, 48, 8, 25}, path, "Can't connect to AVI Mux."},
+        {{Uncompressed}, {-64, 48, 24, 25}, path, "Can't connect to AVI Mux."},
+        {{Uncompressed}, {64, 48, 24, 0}, path, "Can't connect to AVI Mux.\nAn AVI file can't have"},
+        {{Uncompressed}, {64, 48, 24, 2000}, path, "Can't connect to AVI Mux.\nAn AVI file can't have"},
+        {{Uncompressed}, Small, HomePath("movies"), "Can't set output file name."},
+        {{Uncompressed}, Small, HomePath("none/new.avi"), "Can't run graph.\nNo such file or directory."},
+    };
+    CAviFile file;
+    for (const auto& row : cases) {
+        EXPECT_FALSE(file.Open(row.parms, row.path, row.compressor));
+        EXPECT_THAT(file.GetErrorText().toStdString(), StartsWith(row.error));
+    }
+    {
+        const CFullDisk full;
+        EXPECT_FALSE(file.Open(Small, path, {Uncompressed}));
+    }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_THAT(QDir(HomePath("movies")).entryList(QDir::Files | QDir::Hidden), ElementsAre("old.avi"));
+
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(file.GetErrorText(), "");
+}
+
+TEST(Pictave, FullDiskIsAnErrorWhenAddingOrClosing)
+{
+    const QString path = HomePath("movie.avi");
+    CAviFile file;
+    ASSERT_TRUE(file.Open(Small, path, {Uncompressed}));
+    {
+        const CFullDisk full(QFileInfo(path).size() + 100);
+        EXPECT_FALSE(file.AddFrame(MakeFrame(Small, 0)));
+        EXPECT_EQ(file.GetErrorText(), "Can't add frame.\nFile too large.");
+    }
+    EXPECT_FALSE(file.Close());
+
+    // This encoder holds its first frames back until the end.
+    ASSERT_TRUE(file.Open(Small, path, {"H.264"}));
+    const CFullDisk full(QFileInfo(path).size());
+    EXPECT_TRUE(file.AddFrame(MakeFrame(Small, 0)));
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(file.GetErrorText(), "Can't stop graph.\nFile too large.");
+}
+
+TEST(Pictave, WrongFrameSpoilsNothingAndReopeningCompletesTheFile)
+{
+    const QString folder = HomePath(QString(100, u'ж') + '/' + QString(70, u'字'));
+    ASSERT_TRUE(CreateFolder(folder));
+    const QString path = folder + "/a:b %d.avi";
+    CAviFile file;
+    ASSERT_TRUE(file.Open(Small, path, {"H.264", {}, {.quality = 0.9}}));
+    EXPECT_TRUE(file.AddFrame(MakeFrame(Small, 0)));
+    EXPECT_FALSE(file.AddFrame(MakeFrame({65, 48, 24, 25}, 1)));
+    EXPECT_TRUE(file.AddFrame(MakeFrame(Small, 1)));
+    EXPECT_TRUE(file.Open(Small, HomePath("next.avi"), {"H.264"}));
+    EXPECT_EQ(file.GetErrorText(), "");
+    ExpectFrames(path, Small, 2, 6);
+}
+
+TEST(Pictave, TextsAreCutToTheirBuffers)
+{
+    const CPictaveHandle handle = PictaveCreate();
+    EXPECT_FALSE(PictaveIsCompressed(handle));
+    EXPECT_FALSE(PictaveAddFrame(handle, nullptr));
+    int32_t result = 0;
+    EXPECT_EQ(static_cast<int>(PictaveGetLastError(handle, &result)), 22);
+    EXPECT_LT(result, 0);
+    char error[] = "........";
+    char cause[] = "........";
+    PictaveGetLastErrorString(handle, error, cause, 6);
+    EXPECT_STREQ(error, "Can't");
+    PictaveGetLastErrorString(handle, error, cause, 1);
+    EXPECT_STREQ(cause, "");
+    PictaveDestroy(handle);
+}
+
+TEST(Pictave, FindsItsModuleWhereverTheyAreMovedTogether)
+{
+    const auto copy = [](const QString& name) {
+        return WriteBytes(HomePath("elsewhere/" + name), ReadBytes(GetProgramFolder() + '/' + name));
+    };
+    QLibrary library(copy("libPictave.so"));
+#define RESOLVE(name) reinterpret_cast<decltype(&name)>(library.resolve(#name))
+    const CPictaveHandle handle = RESOLVE(PictaveCreate)();
+    const auto open = [&] {
+        RESOLVE(PictaveOpen)(handle, Small, qUtf8Printable(HomePath("movie.avi")), false);
+        return static_cast<int>(RESOLVE(PictaveGetLastError)(handle, nullptr));
+    };
+    EXPECT_EQ(open(), 5);
+
+    QLibrary module(copy("Pictave.ax"));
+    EXPECT_EQ(open(), 5);
+    EXPECT_EQ(reinterpret_cast<int (*)()>(module.resolve("DllRegisterServer"))(), 0);
+    EXPECT_EQ(open(), 0);
+    EXPECT_EQ(reinterpret_cast<int (*)()>(module.resolve("DllUnregisterServer"))(), 0);
+    EXPECT_EQ(open(), 5);
+    RESOLVE(PictaveDestroy)(handle);
+}
