@@ -1,0 +1,81 @@
+#include "controls/command/KeyRouting.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace {
+
+constexpr char RoutingProperty[] = "keyRouting";
+
+bool IsLetter(int key)
+{
+    return key >= Qt::Key_A && key <= Qt::Key_Z;
+}
+
+bool IsTextField(const QWidget& widget)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget);
+}
+
+bool IsOfferedByTextField(const QKeyEvent& event, const QWidget& field)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::AltModifier))
+        return key != Qt::Key_Backspace;  // The field's own undo.
+    if (!IsLetter(key))
+        return false;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        return !QStringView(u"ACHVXZ").contains(QChar(key));
+    return modifiers.testFlag(Qt::ShiftModifier) && field.inherits("CNumEdit");
+}
+
+}  // namespace
+
+void SetKeyRouting(QWidget& widget, KeyRouting routing)
+{
+    widget.setProperty(RoutingProperty, static_cast<int>(routing));
+}
+
+KeyRouting GetKeyRouting(const QWidget& focus, const QWidget& mainWindow)
+{
+    if (focus.window()->isModal() || QApplication::activePopupWidget() ||
+        qobject_cast<const QMenuBar*>(&focus))
+        return KeyRouting::None;
+
+    for (const QWidget* widget = &focus; widget; widget = widget->parentWidget()) {
+        if (const QVariant routing = widget->property(RoutingProperty); routing.isValid())
+            return static_cast<KeyRouting>(routing.toInt());
+        if (widget == &mainWindow)
+            return KeyRouting::All;
+        const bool isBar = qobject_cast<const QDockWidget*>(widget) || qobject_cast<const QToolBar*>(widget);
+        if (widget->isWindow() && !isBar)
+            break;
+    }
+    return KeyRouting::None;
+}
+
+bool IsKeyOffered(const QKeyEvent& event, const QWidget& focus, KeyRouting routing)
+{
+    const int key = event.key();
+    if (routing == KeyRouting::None ||
+        (routing == KeyRouting::ToolDialog && event.modifiers().testFlag(Qt::AltModifier)))
+        return false;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return true;
+    if (IsTextField(focus))
+        return IsOfferedByTextField(event, focus);
+    return routing == KeyRouting::All || IsLetter(key) ||
+           event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+}

@@ -1,0 +1,24 @@
+// Where a window was, kept in the settings under its name plus "WP". UI thread only.
+#pragma once
+
+#include <QFlags>
+#include <QString>
+
+class QWidget;
+
+enum class ShowState { None = 0, Normal = 1, Minimized = 2, Maximized = 3 };
+
+enum class LoadWndFlag { NoMinimize = 1, NoMaximize = 2, KeepSize = 4 };
+using LoadWndFlags = QFlags<LoadWndFlag>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(LoadWndFlags)
+
+void SaveWnd(const QString& section, const QWidget& window, const QString& name);
+
+/// Gives the window its saved place and state, without showing it. None, and the window is left alone, when
+/// nothing sound was saved.
+ShowState LoadWnd(const QString& section, QWidget& window, const QString& name, LoadWndFlags flags = {});
+
+ShowState GetWndShow(const QString& section, const QString& name);
+
+/// Moves a top-level window into the nearest screen, unless the start of its title bar is on one.
+void PullOnScreen(QWidget& window);
