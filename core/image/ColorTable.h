@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/palette/Color.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+class DPalette;
+
+/// The colour of every escape time: `count` colours that repeat with some period, and the background for
+/// `count` itself and all above. Of a long table only the start is stored, so cost and size follow the
+/// period, not the count. A build that fails for want of memory leaves the table as it was; one that needs
+/// no more room than the last allocates nothing. Any number of threads may read a table that none changes.
+class CColorTable {
+public:
+    [[nodiscard]] bool Create(const DPalette& palette, int count, int cycleLength, double colorOffset);
+    /// `fill` is to write the colours of one period. A period outside 1 to `count` means `count`.
+    [[nodiscard]] bool Create(int count, int64_t period, ColorRef background,
+                              const std::function<void(std::span<ColorRef>)>& fill);
+
+    bool IsEmpty() const { return m_count == 0; }  ///< Then everything is background: black, at first.
+    int GetCount() const { return static_cast<int>(m_count); }
+    int GetPeriod() const { return static_cast<int>(m_period); }
+    ColorRef GetBackground() const { return m_colors.back(); }
+    bool operator==(const CColorTable&) const = default;
+
+    ColorRef operator[](uint32_t escTime) const
+    {
+        const size_t stored = m_colors.size() - 1;
+        if (escTime >= stored && escTime < m_count)
+            return m_colors[escTime % m_period];
+        return m_colors[std::min<size_t>(escTime, stored)];
+    }
+
+    /// All count + 1 entries, or none when the table is too long to be stored whole.
+    std::span<const ColorRef> GetWholeTable() const;
+
+private:
+    uint32_t m_count = 0;
+    uint32_t m_period = 0;
+    std::vector<ColorRef> m_colors{0};  ///< At least one period, then the background.
+};
