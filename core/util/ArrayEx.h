@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Archive.h"
+#include "platform/Memory.h"
 
 #include <type_traits>
 #include <vector>
@@ -29,7 +30,9 @@ public:
             ar.WriteCount(this->size());
             ar.Write(this->data(), this->size() * sizeof(T));
         } else {
-            this->resize(ar.ReadCount(sizeof(T)));
+            const uint32_t count = ar.ReadCount(sizeof(T));
+            if (!TryAllocate(uint64_t{count} * sizeof(T), [&] { this->resize(count); }))
+                throw CArchiveException(CArchiveException::Cause::Generic, ar.GetFileName());
             ar.Read(this->data(), this->size() * sizeof(T));
         }
     }

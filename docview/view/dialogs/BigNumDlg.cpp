@@ -1,0 +1,57 @@
+#include "docview/view/dialogs/BigNumDlg.h"
+
+#include "controls/dialogs/FieldValidation.h"
+#include "docview/view/dialogs/FormDialog.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace {
+
+constexpr int VisibleDigits = 48;
+
+/// CBigNum::FromString ignores what follows a number, and would take "1,5" for 1.
+bool IsOnlyANumber(const QString& text)
+{
+    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
+    return number.match(text).hasMatch();
+}
+
+}  // namespace
+
+CBigNumDlg::CBigNumDlg(const QString& placementName, const QString& title, QWidget* parent)
+    : CPersistDlg(placementName, parent)
+    , m_form(LayOutFormDialog(*this, title))
+{
+}
+
+QLineEdit& CBigNumDlg::AddField(const QString& name, const QString& label, CBigNum& value,
+                                const QString& invalidMessage)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setMaxLength(INT_MAX);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * VisibleDigits);
+    edit->setText(value.ToSciString());
+    edit->setCursorPosition(0);
+    m_form->addRow(label, edit);
+    m_fields.push_back({edit, &value, edit->text(), invalidMessage});
+    return *edit;
+}
+
+bool CBigNumDlg::ReadFields()
+{
+    for (Field& field : m_fields) {
+        // The way through decimal text can change the last bits, so a number that was left alone skips it.
+        const QString text = field.edit->text();
+        if (text != field.valueText && !(IsOnlyANumber(text) && field.value->FromString(text))) {
+            FailField(*field.edit, field.invalidMessage);
+            return false;
+        }
+        field.valueText = text;
+    }
+    return true;
+}
