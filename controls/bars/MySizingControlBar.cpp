@@ -50,6 +50,7 @@ bool CMySizingControlBar::event(QEvent* event)
 void CMySizingControlBar::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);
+    KeepAboveOwner(*this);
     if (std::exchange(m_refreshPending, false))
         emit BarShown();
 }

@@ -1,5 +1,7 @@
 #include "controls/dialogs/ToolDlg.h"
 
+#include "controls/dialogs/WindowPlacement.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -13,9 +15,10 @@ CToolDlg::CToolDlg(const QString& placementName, QWidget* parent)
 
 void CToolDlg::ShowInactive(bool show)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setVisible(show);
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (show)
+        ShowWithoutActivating(*this);
+    else
+        hide();
 }
 
 void CToolDlg::Activate()
@@ -42,6 +45,8 @@ void CToolDlg::setVisible(bool visible)
             button->setAutoDefault(false);
     }
     CPersistDlg::setVisible(visible);
+    if (visible)
+        KeepAboveOwner(*this);
 }
 
 void CToolDlg::keyPressEvent(QKeyEvent* event)

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -112,4 +114,28 @@ void PullOnScreen(QWidget& window)
         }
     }
     window.move(nearest);
+}
+
+void KeepAboveOwner(QWidget& window)
+{
+    const auto isAhead = [&window] {
+        const QWidget* owner =
+            window.isWindow() && window.parentWidget() ? window.parentWidget()->window() : nullptr;
+        return owner && !(owner->windowHandle() && owner->windowHandle()->isVisible());
+    };
+    if (!isAhead())
+        return;
+    QTimer::singleShot(0, &window, [&window, isAhead] {
+        if (!window.isVisible() || isAhead())
+            return;
+        window.hide();
+        ShowWithoutActivating(window);
+    });
+}
+
+void ShowWithoutActivating(QWidget& window)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }

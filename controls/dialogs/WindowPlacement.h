@@ -22,3 +22,9 @@ ShowState GetWndShow(const QString& section, const QString& name);
 
 /// Moves a top-level window into the nearest screen, unless the start of its title bar is on one.
 void PullOnScreen(QWidget& window);
+
+/// For a window that is being shown. Some window managers keep a window above its owner only if the owner was
+/// on the screen first, so one that got ahead of its owner at start-up is shown anew.
+void KeepAboveOwner(QWidget& window);
+
+void ShowWithoutActivating(QWidget& window);

@@ -2,6 +2,7 @@
 
 #include "controls/icons/SvgIconEngine.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QWidget>
@@ -46,5 +47,7 @@ QCursor LoadCursor(Cursor cursor, const QWidget& widget)
         pixmap.setDevicePixelRatio(scale);
         QPixmapCache::insert(key, pixmap);
     }
-    return QCursor(pixmap, info.hotSpot.x(), info.hotSpot.y());
+    // X11 counts the hot spot in the pixmap's pixels, Wayland in scaled ones.
+    const QPoint hotSpot = QGuiApplication::platformName() == u"xcb" ? info.hotSpot * scale : info.hotSpot;
+    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
 }

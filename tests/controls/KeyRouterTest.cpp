@@ -5,6 +5,7 @@
 #include "controls/command/CommandTable.h"
 #include "controls/dialogs/ChildDlg.h"
 #include "controls/dialogs/ToolDlg.h"
+#include "controls/edits/NumEdit.h"
 #include "tests/support/Support.h"
 #include "tests/support/widgets/Dialogs.h"
 
@@ -59,6 +60,7 @@ TEST_F(KeyRouter, EachPlaceKeepsTheKeysItNeeds)
     auto* tool = new CToolDlg("Tool", &m_frame);
     auto* button = new QWidget(tool);
     auto* text = new QLineEdit(tool);
+    auto* number = new CNumEdit(tool);
     auto* readOnly = new QLineEdit(m_view);
     readOnly->setReadOnly(true);
     auto* modal = new QDialog(&m_frame);
@@ -93,6 +95,7 @@ TEST_F(KeyRouter, EachPlaceKeepsTheKeysItNeeds)
           {"Shift+H", None},
           {"Shift+1", None},
           {"Shift+Ins", None}}},
+        {"number", number, {{"Shift+H", ViewHistory}, {"-", None}, {"Ctrl+V", None}}},
         {"text that ignores the key", readOnly, {{"Del", None}, {"H", None}}},
         {"modal", new CChildDlg(modal), {{"F5", None}, {"Ctrl+S", None}}},
         {"other window", new QDialog(&m_frame), {{"F5", None}}},

@@ -1,7 +1,5 @@
 #include "tests/support/widgets/Dialogs.h"
 
-#include "tests/support/Support.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -34,13 +32,6 @@ void Click(const QWidget& parent, const QString& nameOrText)
     if (button->focusPolicy() & Qt::ClickFocus)
         button->setFocus(Qt::MouseFocusReason);
     button->click();
-}
-
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &window; }));
 }
 
 CModalDriver::CModalDriver(std::function<void(QWidget& dialog)> drive)

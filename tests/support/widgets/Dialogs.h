@@ -1,6 +1,8 @@
 // Driving dialogs from a test.
 #pragma once
 
+#include "tests/support/widgets/Input.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -23,8 +25,6 @@ T& Child(const QObject& parent, const QString& name)
 void TypeInto(const QWidget& parent, const QString& name, const QString& text);
 /// Clicks the button with that object name or, failing that, that text ("OK", without its ampersand).
 void Click(const QWidget& parent, const QString& nameOrText);
-/// Shows the window and waits until it has the keyboard.
-void ShowActive(QWidget& window);
 
 /// Runs a function on the next modal dialog that opens, from within that dialog's event loop:
 ///
