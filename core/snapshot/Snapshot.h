@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/engine/RenderInfo.h"
+#include "core/image/Colorize.h"
 #include "core/image/RefBitmap.h"
 #include "core/image/RefDib.h"
 #include "core/image/RefEscTimeArray.h"
 #include "core/math/BigRect.h"
-#include "core/math/FracType.h"
 #include "core/palette/Palette.h"
 #include "core/snapshot/SnapshotPlace.h"
 #include "core/util/Limits.h"
@@ -22,7 +23,7 @@ class CSnapshot : public CRefObj, public CSnapshotPlace {
 public:
     static constexpr Limits<int> ImgSizeLimits = {2, INT_MAX};
     static constexpr Limits<int> QualityLimits = {0, INT_MAX};
-    static constexpr Limits<int> AntialiasLimits = {1, 16};
+    static constexpr Limits<int> AntialiasLimits = {1, MaxAntialias};
     static constexpr Limits<int> MathPrecLimits = {1, 1 << 20};
 
     /// The bytes of the archive form without its texts, palette points, thumbnail and caches.
