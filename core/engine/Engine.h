@@ -80,12 +80,14 @@ protected:
         Task task;  ///< The thread's own.
     };
 
+    using Report = std::function<void(QObject* notify, int renderId)>;
+
     /// Runs on the renderer's thread after each task, finished or cancelled.
     virtual void OnRendererDone(CRenderer& renderer);
     /// Counts the renderer out. True for the last one of a render that has not been cancelled.
     bool CountOut(const CRenderer& renderer);
-    /// Calls `report` with the receiver, unless the task was cancelled; no cancel can come in between.
-    void ReportUnlessCancelled(const CRenderer& renderer, const std::function<void(QObject*)>& report);
+    /// Calls `report` unless the task was cancelled; no cancel can come in between.
+    void ReportUnlessCancelled(const CRenderer& renderer, const Report& report);
 
     /// Makes the request the latest, and prepares a kernel that has its own copy of everything.
     std::shared_ptr<const CKernel> AcceptRequest(const RENDER_INFO& request, const CBigRect& bounds);

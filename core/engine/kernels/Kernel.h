@@ -2,12 +2,11 @@
 
 #include "core/engine/RenderInfo.h"
 #include "core/engine/kernels/InstructionSet.h"
+#include "core/math/BigRect.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
-
-struct CBigRect;
 
 /// The rows first, first + step, ... below `limit`.
 struct RowRange {
@@ -36,6 +35,7 @@ public:
 protected:
     virtual void RunRow(int row, uint32_t* counts, const std::atomic<bool>& cancel) const = 0;
 
+    CBigPoint GetSpacing(const CBigRect& bounds) const;  ///< From one sample to the next, each way.
     uint32_t GetLimit() const { return static_cast<uint32_t>(m_request.maxIterations); }
     /// The live output shows a render as it grows, so counts are read while they are written.
     static void Store(uint32_t& target, uint32_t count)
