@@ -44,26 +44,54 @@ void ShowPageOf(const QWidget& field)
     }
 }
 
+/// Shows the message about the field, or about a text that has none.
+std::nullopt_t Fail(QWidget* field, const QString& message)
+{
+    if (field)
+        FailField(*field, message);
+    else
+        ShowMessage(message);
+    return std::nullopt;
+}
+
+std::optional<int> CheckInt(const QString& text, QWidget* field, int minimum, int maximum)
+{
+    bool parsed = false;
+    const int value = text.toInt(&parsed);
+    if (parsed && minimum <= value && value <= maximum)
+        return value;
+    return Fail(field, CFieldMessages::Integer(minimum, maximum));
+}
+
+std::optional<double> CheckReal(const QString& text, QWidget* field, double minimum, double maximum)
+{
+    bool parsed = false;
+    const double value = text.toDouble(&parsed);
+    if (parsed && std::isfinite(value) && minimum <= value && value <= maximum)
+        return value;
+    return Fail(field, CFieldMessages::Real(minimum, maximum));
+}
+
 }  // namespace
 
 std::optional<int> ValidateInt(QLineEdit& field, int minimum, int maximum)
 {
-    bool parsed = false;
-    const int value = field.text().toInt(&parsed);
-    if (parsed && minimum <= value && value <= maximum)
-        return value;
-    FailField(field, CFieldMessages::Integer(minimum, maximum));
-    return std::nullopt;
+    return CheckInt(field.text(), &field, minimum, maximum);
 }
 
 std::optional<double> ValidateReal(QLineEdit& field, double minimum, double maximum)
 {
-    bool parsed = false;
-    const double value = field.text().toDouble(&parsed);
-    if (parsed && std::isfinite(value) && minimum <= value && value <= maximum)
-        return value;
-    FailField(field, CFieldMessages::Real(minimum, maximum));
-    return std::nullopt;
+    return CheckReal(field.text(), &field, minimum, maximum);
+}
+
+std::optional<int> ValidateInt(const QString& text, int minimum, int maximum)
+{
+    return CheckInt(text, nullptr, minimum, maximum);
+}
+
+std::optional<double> ValidateReal(const QString& text, double minimum, double maximum)
+{
+    return CheckReal(text, nullptr, minimum, maximum);
 }
 
 void FailField(QWidget& field, const QString& message)

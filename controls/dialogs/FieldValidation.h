@@ -20,5 +20,9 @@ std::optional<int> ValidateInt(QLineEdit& field, int minimum = std::numeric_limi
 std::optional<double> ValidateReal(QLineEdit& field, double minimum = std::numeric_limits<double>::lowest(),
                                    double maximum = std::numeric_limits<double>::max());
 
+/// For a text that stands in no field, such as a grid's cell: only the message is shown.
+std::optional<int> ValidateInt(const QString& text, int minimum, int maximum);
+std::optional<double> ValidateReal(const QString& text, double minimum, double maximum);
+
 /// For a rule of the dialog's own.
 void FailField(QWidget& field, const QString& message);
