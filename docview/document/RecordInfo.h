@@ -22,6 +22,7 @@ struct CRecordInfo {
     void Reset() { *this = {}; }
     void Copy(const CRecordInfo& source) { *this = source; }
     bool operator==(const CRecordInfo&) const = default;
+    bool HasValidRange() const { return 0 <= rangeStart && rangeStart <= rangeEnd && rangeEnd < frameCount; }
 
     /// Loading that fails leaves the record as it was.
     void Serialize(CArchive& ar);
