@@ -1,10 +1,12 @@
 #include "controls/edits/ClickSliderCtrl.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -27,10 +29,33 @@ void CClickSliderCtrl::SetTicCount(int count)
     setTickPosition(count >= 2 ? TicksBelow : NoTicks);
 }
 
+void CClickSliderCtrl::SetTics(std::vector<int> positions)
+{
+    m_tics = std::move(positions);
+    SetTicCount(2);
+    update();
+}
+
 void CClickSliderCtrl::SetPos(double position)
 {
     setValue(std::isnan(position) ? minimum()
                                   : int(std::lround(std::clamp<double>(position, minimum(), maximum()))));
+}
+
+void CClickSliderCtrl::paintEvent(QPaintEvent* event)
+{
+    // A style draws only even ticks, so it is given a slider that has just one, moved to each place in turn.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderTickmarks;
+    option.tickInterval = 2 * (maximum() - minimum());
+    const int travel = width() - PartRect(QStyle::SC_SliderHandle).width();
+    for (const int tic : m_tics) {
+        QPainter painter(this);
+        painter.translate(QStyle::sliderPositionFromValue(minimum(), maximum(), tic, travel), 0);
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+    QSlider::paintEvent(event);
 }
 
 void CClickSliderCtrl::mousePressEvent(QMouseEvent* event)

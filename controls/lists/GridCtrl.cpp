@@ -1,5 +1,6 @@
 #include "controls/lists/GridCtrl.h"
 
+#include "controls/command/KeyRouting.h"
 #include "controls/lists/PopupCombo.h"
 #include "controls/lists/PopupEdit.h"
 
@@ -165,6 +166,7 @@ void CGridCtrl::OpenEditor()
     }
     m_editor->setAccessibleName(GetItemText(m_row, 0));
     m_editor->setAttribute(Qt::WA_NoMousePropagation);
+    SetKeyRouting(*m_editor, KeyRouting::None);
     updateEditorGeometries();
     m_editor->show();
     m_editor->setFocus();

@@ -11,10 +11,6 @@ CPopupEdit::CPopupEdit(QWidget* owner, const QString& text)
 
 bool CPopupEdit::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
 

@@ -4,8 +4,7 @@
 
 #include <QLineEdit>
 
-/// An edit box that lies over a cell for the time of one edit, and has the keyboard to itself.
-/// UI thread only.
+/// An edit box that lies over a cell for the time of one edit. UI thread only.
 class CPopupEdit : public QLineEdit {
     Q_OBJECT
 
