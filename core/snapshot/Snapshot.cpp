@@ -96,6 +96,17 @@ bool CSnapshot::IsValid() const
            std::isfinite(colorOfs);
 }
 
+RENDER_INFO CSnapshot::MakeRequest(int renderId) const
+{
+    return {.fracType = fracType,
+            .width = imgSize.width() * antialias,
+            .height = imgSize.height() * antialias,
+            .renderId = renderId,
+            .maxIterations = quality,
+            .deepZoom = deepZoom,
+            .exponent = exponent};
+}
+
 void CSnapshot::DropUnfitCaches()
 {
     if (cachedImage &&

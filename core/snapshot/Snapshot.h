@@ -66,6 +66,8 @@ public:
     /// These need a valid snapshot.
     CBigNum GetAspectRatio() const;
     CBigRect GetBounds() const;  ///< The part of the plane that the image shows.
+    /// The request for the whole image, without a buffer. Its size in samples must fit in an int.
+    RENDER_INFO MakeRequest(int renderId) const;
 
     /// The text form (.vms), which holds only the parameters. Save and Load show their own messages.
     void Write(CTextFile& file) const;

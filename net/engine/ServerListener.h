@@ -1,0 +1,33 @@
+#pragma once
+
+#include "net/socket/ListenerAccept.h"
+
+#include <QObject>
+
+#include <memory>
+
+class CServerList;
+
+/// Lets render servers connect to this program, and adds them to the list. UI thread only.
+class CServerListener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CServerListener(CServerList& servers);
+
+    /// Stops listening and, when asked to, listens anew on the list's port and adapter. Reports a failure.
+    bool ListenForServers(bool listen);
+    bool IsListening() const { return m_socket != nullptr; }
+    /// While it listens.
+    int GetPort() const { return m_socket->GetListeningPort(); }
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void OnListenerAccept(ListenerAccept accept);
+
+    CServerList& m_servers;
+    QString m_lastRefusal;
+    std::unique_ptr<WTcp> m_socket;
+};

@@ -1,0 +1,82 @@
+#include "net/socket/Udp.h"
+
+#include "net/socket/Error.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+WUdp::WUdp()
+    : m_socket(CSocket::Open(SOCK_DGRAM))
+{
+}
+
+WUdp::WUdp(int port, const QString& bindAddress)
+    : WUdp()
+{
+    if (!m_socket.IsOpen() || !m_socket.Bind(bindAddress, port)) {
+        const int error = errno;
+        throw WError(m_socket.IsOpen() ? WError::Code::UdpBind : WError::Code::UdpCreate, error);
+    }
+}
+
+std::unique_ptr<WUdp> WUdp::ListenForBroadcasts(int port, const QString& adapterName)
+{
+    std::unique_ptr<WUdp> udp(new WUdp);
+    const CSocket& socket = udp->m_socket;
+    const QByteArray name = adapterName.toUtf8();
+    const bool ready = socket.SetOption(SOL_SOCKET, SO_REUSEADDR, 1) &&
+                       setsockopt(socket.GetDescriptor(), SOL_SOCKET, SO_BINDTODEVICE, name.constData(),
+                                  static_cast<socklen_t>(name.size())) == 0 &&
+                       socket.Bind(FormatAddress(BroadcastAddress), port);
+    return ready ? std::move(udp) : nullptr;
+}
+
+void WUdp::Close()
+{
+    m_closed = true;
+    m_socket.Shutdown();
+}
+
+int WUdp::SendTo(Endpoint destination, const void* data, size_t length, QDeadlineTimer deadline)
+{
+    if (!m_socket.Wait(POLLOUT, deadline))
+        return NoteResult(0);
+    const sockaddr_in address = CSocket::ToSystem(destination);
+    return NoteResult(sendto(m_socket.GetDescriptor(), data, length, MSG_NOSIGNAL,
+                             reinterpret_cast<const sockaddr*>(&address), sizeof address));
+}
+
+int WUdp::Broadcast(int port, const void* data, size_t length, QDeadlineTimer deadline)
+{
+    if (!m_socket.SetOption(SOL_SOCKET, SO_BROADCAST, 1))
+        return NoteResult(-1);
+    const int sent = SendTo({BroadcastAddress, port}, data, length, deadline);
+    m_socket.SetOption(SOL_SOCKET, SO_BROADCAST, 0);
+    return sent;
+}
+
+int WUdp::RecvFrom(void* buffer, size_t size, QDeadlineTimer deadline)
+{
+    if (!m_socket.Wait(POLLIN, deadline))
+        return NoteResult(0);
+    sockaddr_in sender{};
+    socklen_t senderSize = sizeof sender;
+    const ssize_t count = recvfrom(m_socket.GetDescriptor(), buffer, size, MSG_TRUNC,
+                                   reinterpret_cast<sockaddr*>(&sender), &senderSize);
+    if (count > 0)
+        m_sender = CSocket::FromSystem(sender);
+    return NoteResult(count);
+}
+
+int WUdp::ReplyToSender(const WUdp& receiver, const void* data, size_t length, QDeadlineTimer deadline)
+{
+    return SendTo(receiver.m_sender, data, length, deadline);
+}
+
+int WUdp::NoteResult(ssize_t count)
+{
+    m_lastError = count < 0 ? errno : 0;
+    return static_cast<int>(count);
+}

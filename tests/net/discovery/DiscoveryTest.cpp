@@ -1,0 +1,138 @@
+#include "net/discovery/NetAdapterInfo.h"
+#include "net/discovery/ServerSearch.h"
+#include "net/engine/ServerList.h"
+#include "tests/support/Support.h"
+#include "tests/support/net/ServerProcess.h"
+
+#include <QProcess>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+QStringList Describe(const std::vector<CServerInfo>& found)
+{
+    QStringList lines;
+    for (const CServerInfo& server : found)
+        lines << server.hostName + ' ' + server.ipText + (server.busy ? " for " + server.clientIpText : "");
+    return lines;
+}
+
+QStringList Scan(int port, const QString& start, const QString& end)
+{
+    CServerSearch search(port, "127.0.0.1");
+    return Describe(search.ScanRange(AddressRange::Parse(start, end).value(), [](uint32_t) { return true; }));
+}
+
+QStringList Arguments(const QString& name, const QString& address, int port = 0)
+{
+    return {"--name", name, "--bind", address, "--port", QString::number(port), "--threads", "1"};
+}
+
+/// A reply put together by hand.
+QByteArray Reply(const QByteArray& body)
+{
+    const QByteArray padded = body.leftJustified(256, '\0');
+    char sum[2] = {};
+    for (int i = 0; i < 254; ++i)
+        sum[i % 2] ^= padded[i];
+    return "Zept" + QByteArray::fromHex("0101 0100") + padded + QByteArray(sum, 2);
+}
+
+}  // namespace
+
+TEST(Discovery, RefusesRangesThatAreNone)
+{
+    EXPECT_TRUE(AddressRange::Parse("127.0.0.250", " 127.0.1.5 "));
+    for (const auto& [start, end] : {std::pair{"127.0.0.1", "127.0.0.1"},
+                                     {"127.0.1.0", "127.0.0.9"},
+                                     {"0.0.0.0", "127.0.0.1"},
+                                     {"127.0.0.1", "255.255.255.255"},
+                                     {"", "host"}})
+        EXPECT_FALSE(AddressRange::Parse(start, end)) << start;
+}
+
+TEST(Discovery, ARangeScanFindsServersAndTheirClients)
+{
+    const CServerProcess idle(Arguments("idle", "127.0.0.254"));
+    const int port = idle.GetPort();
+    const CServerProcess skipped(Arguments("skipped", "127.0.0.255", port));
+    const CServerProcess busy(Arguments("busy", "127.0.1.5", port));
+    const CServerProcess beyond(Arguments("beyond", "127.0.1.6", port));
+    CServerList client;
+    ASSERT_TRUE(busy.ConnectTo(client));
+    EXPECT_THAT(Scan(port, "127.0.0.250", "127.0.1.5"),
+                UnorderedElementsAre("IDLE 127.0.0.254", "BUSY 127.0.1.5 for 127.0.0.1"));
+}
+
+TEST(Discovery, ListsOnlySoundRepliesOnceAndEndsInAFlood)
+{
+    WUdp server(0, "127.0.0.2");
+    const std::jthread flood([&](std::stop_token stop) {
+        char request[266];
+        if (server.RecvFrom(request, sizeof request, 60s) != sizeof request)
+            return;
+        const QByteArray wrong = Reply("wrong");
+        const QByteArray replies[] = {
+            wrong.left(265),
+            wrong + 'x',
+            QByteArray(wrong).replace(0, 1, "z"),
+            QByteArray(wrong).replace(4, 1, "\2"),
+            QByteArray(wrong).replace(6, 1, "\2"),
+            QByteArray(wrong).replace(8, 1, "W"),
+            Reply(QByteArray(160, 'a')),
+        };
+        while (!stop.stop_requested()) {
+            for (const QByteArray& reply : replies)
+                server.ReplyToSender(server, reply.constData(), reply.size(), 1s);
+        }
+    });
+    EXPECT_THAT(Scan(server.GetPort(), "127.0.0.1", "127.0.0.2"),
+                ElementsAre(QString(128, 'A') + " 127.0.0.2"));
+}
+
+/// A broadcast must not reach a real network, so the test runs itself again in a network of its own.
+TEST(Discovery, ABroadcastFindsEveryServer)
+{
+    const char* const Isolated = "VELMORIN_TEST_ISOLATED_NETWORK";
+    if (!qEnvironmentVariableIsSet(Isolated)) {
+        const QString isolate = "ip link set lo up && ip route add default dev lo src 127.0.0.1";
+        if (QProcess::execute("unshare", {"-rn", "sh", "-c", isolate}) != 0)
+            GTEST_SKIP() << "This system allows no network namespace.";
+        const QString script =
+            isolate + " && " + Isolated + "=1 exec \"$0\" --gtest_filter=*ABroadcastFinds*";
+        EXPECT_EQ(QProcess::execute("unshare",
+                                    {"-rn", "sh", "-c", script, QCoreApplication::applicationFilePath()}),
+                  0);
+        return;
+    }
+
+    const CServerProcess first(Arguments("first", "127.0.0.2", 4000)),
+        second(Arguments("second", "127.0.0.3", 4000));
+    const CServerProcess open(Arguments("open", "0.0.0.0", 4001));
+    EXPECT_THAT(Describe(CServerSearch(4000, {}).Broadcast()),
+                UnorderedElementsAre("FIRST 127.0.0.2", "SECOND 127.0.0.3"));
+    EXPECT_THAT(Describe(CServerSearch(4001, {}).Broadcast()), ElementsAre("OPEN 127.0.0.1"));
+
+    WFindServers finder(4000, {});
+    EXPECT_EQ(finder.Search(false, 60s, "SECOND").value().ipText, "127.0.0.3");
+    EXPECT_FALSE(finder.Search(true, 100ms));
+}
+
+TEST(NetAdapters, DescribesAnAdapter)
+{
+    std::vector<CNetAdapterInfo> adapters;
+    ASSERT_TRUE(CNetAdapterInfo::GetAdapters(adapters));
+    const auto loopback = std::ranges::find(adapters, "lo", &CNetAdapterInfo::name);
+    ASSERT_NE(loopback, adapters.end());
+    loopback->hardwareAddress = QByteArray::fromHex("001a2b3c4d5e");
+    loopback->addresses.resize(1);
+    loopback->addresses.push_back({"127.0.0.9", "0.0.0.0"});
+    EXPECT_THAT(loopback->Describe().split('\n'),
+                testing::IsSupersetOf({"MAC Address:\t00-1A-2B-3C-4D-5E", "Adapter Type:\tLoopback",
+                                       "IP Address:\t127.0.0.1/255.0.0.0, 127.0.0.9"}));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "net/protocol/Packet.h"
+#include "net/socket/Tcp.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class CServer;
+class CServerList;
+
+/// 32-bit numbers as they go over the wire.
+QByteArray Words(std::initializer_list<int32_t> words);
+/// A whole packet.
+QByteArray PacketBytes(int type, const QByteArray& payload);
+
+/// One end of a connection that a test plays by hand, byte by byte.
+class CPeer {
+public:
+    explicit CPeer(WTcp& socket)
+        : m_socket(socket)
+    {
+    }
+
+    QByteArray Read(qsizetype size);
+    void Write(const QByteArray& bytes);
+    /// Skips packets up to one of that type. Nothing when the connection ends first.
+    std::optional<Packet> Await(PacketType type);
+    /// Answers the hello, and the info request for a server of that many threads.
+    void Introduce(int threadCount = 1);
+
+private:
+    WTcp& m_socket;
+};
+
+/// Listens on a free loopback port and runs a script, on a thread of its own, for each client. The connection
+/// stays open afterwards.
+class CFakeServer {
+public:
+    explicit CFakeServer(const std::function<void(CPeer&)>& script);
+
+    int GetPort() const { return m_listener.GetListeningPort(); }
+    /// Adds it to the list as "FAKE". Null when that fails, with the message in `error`.
+    CServer* ConnectTo(CServerList& servers, QString* error = nullptr) const;
+
+private:
+    WTcp m_listener;
+};

@@ -1,0 +1,93 @@
+// velmorin-server: lends this machine's processors to Velmorin running elsewhere.
+
+#include "core/util/OptionsInfo.h"
+#include "net/socket/Error.h"
+#include "tools/server/RenderServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("velmorin-server", text);
+}
+
+int GetNumber(const QCommandLineParser& parser, const QCommandLineOption& option, Limits<int> limits)
+{
+    bool isNumber = false;
+    const int number = parser.value(option).toInt(&isNumber);
+    if (!isNumber || !limits.Contains(number)) {
+        throw CException(Translate("--%1 needs a number from %2 to %3.")
+                             .arg(option.names().first())
+                             .arg(limits.min)
+                             .arg(limits.max));
+    }
+    return number;
+}
+
+int Run(const QCoreApplication& application)
+{
+    const QCommandLineOption port("port",
+                                  Translate("The TCP and UDP port; 0 takes a free one. Default: 35321."),
+                                  "PORT", QString::number(COptionsInfo::DefaultNetworkPort));
+    const QCommandLineOption bind(
+        "bind", Translate("The address to listen on; 0.0.0.0 for every network. Default: 127.0.0.1."),
+        "ADDRESS", "127.0.0.1");
+    const QCommandLineOption threads(
+        "threads", Translate("Render threads. Default: one for each processor."), "COUNT",
+        QString::number(std::min(QThread::idealThreadCount(), MaxServerThreads)));
+    const QCommandLineOption name("name", Translate("The name to report. Default: the host name."), "NAME",
+                                  QSysInfo::machineHostName());
+    const QCommandLineOption connect(
+        "connect",
+        Translate(
+            "Instead of listening, connect to a client that listens for servers, and exit when it hangs up."),
+        "HOST");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Translate("Renders images and movie frames for Velmorin.\n"
+                  "Clients are not authenticated: open it only to a network that you trust."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({port, bind, threads, name, connect});
+    parser.process(application);
+    if (!parser.positionalArguments().isEmpty())
+        parser.showHelp(EXIT_FAILURE);
+
+    CRenderServer server({parser.value(name), GetNumber(parser, threads, {1, MaxServerThreads})});
+    const int wantedPort = GetNumber(parser, port, {0, COptionsInfo::NetworkPortLimits.max});
+    if (parser.isSet(connect)) {
+        server.ConnectToClient(parser.value(connect), wantedPort);
+        std::printf("Connected to %s:%d\n", qPrintable(parser.value(connect)), wantedPort);
+    } else {
+        if (!ParseAddress(parser.value(bind)))
+            throw CException(Translate("--bind needs a dotted IPv4 address."));
+        const int actualPort = server.Listen(parser.value(bind), wantedPort);
+        std::printf("Listening on %s:%d\n", qPrintable(parser.value(bind)), actualPort);
+    }
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("velmorin-server");
+    QCoreApplication::setApplicationVersion(VELMORIN_VERSION);
+    try {
+        return Run(application);
+    } catch (const CException& error) {
+        std::fprintf(stderr, "velmorin-server: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "net/discovery/FindServers.h"
+#include "net/socket/Tcp.h"
+#include "tools/server/Session.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+/// Takes clients, gives each a session, and answers discovery requests. Main thread only.
+class CRenderServer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CRenderServer(ServerSettings settings);
+
+    /// Returns the port, which for 0 is a free one. Throws CException.
+    int Listen(const QString& address, int port);
+    /// Serves just this client. Throws CException.
+    void ConnectToClient(const QString& host, int port);
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    CSession& AddSession();
+    void RemoveSession(CSession* session);
+    void UpdateStatus();
+
+    const ServerSettings m_settings;
+    std::vector<CSession*> m_sessions;            ///< Children.
+    std::atomic<uint32_t> m_client = AnyAddress;  ///< Of the oldest session, for the responder's threads.
+    std::unique_ptr<WTcp> m_listener;
+    std::unique_ptr<WFindServers> m_responder;
+};

@@ -1,0 +1,111 @@
+#include "tools/server/Session.h"
+
+#include "net/socket/Tcp.h"
+#include "tools/server/SysInfo.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+/// The client greets from its UI thread, which may be busy.
+constexpr std::chrono::seconds HandshakePatience{10};
+constexpr int ShortestProgressIntervalMs = 50;
+
+}  // namespace
+
+CSession::CSession(const ServerSettings& settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_connection(HandshakePatience)
+    , m_jobs(m_connection, settings.threadCount)
+{
+    m_progressTimer.Create(ProgressIntervalMs, false, [this] { SendProgress(); });
+}
+
+bool CSession::Accept(std::unique_ptr<WTcp> connection)
+{
+    return m_connection.Accept(std::move(connection), this, 0);
+}
+
+void CSession::Connect(const QString& host, int port)
+{
+    if (!m_connection.Connect(host, port, this, 0)) {
+        const QString& reason = m_connection.GetErrorText();
+        throw CException(
+            tr("Can't connect to client '%1'. %2").arg(host, reason.isEmpty() ? tr("No answer.") : reason));
+    }
+}
+
+void CSession::customEvent(QEvent* event)
+{
+    if (const ServerLink* link = CServerLinkMsg::From(event); link && !link->up) {
+        emit Ended();
+    } else if (CServerPacketMsg::From(event)) {
+        const auto packet = m_connection.TakePacket();
+        if (packet && !OnPacket(*packet))
+            m_connection.Close();
+    }
+}
+
+bool CSession::OnPacket(const Packet& packet)
+{
+    switch (packet.type) {
+    case PacketType::InfoRequest: {
+        const auto request = packet.GetFields<InfoRequestFields>();
+        return request && request->magic == ServerMagic && SendInfo();
+    }
+    case PacketType::FrameJob:
+        return m_jobs.AddFrame(packet);
+    case PacketType::StripSetup:
+        return m_jobs.SetUpStrips(packet);
+    case PacketType::StripRequest:
+        return m_jobs.AddStrip(packet);
+    default: {
+        const auto command = packet.GetFields<CommandFields>();
+        return command && OnCommand(packet.type, *command);
+    }
+    }
+}
+
+bool CSession::OnCommand(PacketType type, CommandFields command)
+{
+    switch (type) {
+    case PacketType::HostNameRequest:
+        return m_connection.Send(PacketType::HostNameReply, m_settings.name.toUtf8() + '\0');
+    case PacketType::SysInfoRequest:
+        return m_connection.Send(PacketType::SysInfoReply, BytesOf(GetSysInfo()));
+    case PacketType::Cancel:
+        m_jobs.Cancel();
+        return true;
+    case PacketType::ProgressRequest:
+        m_progressTimer.SetPeriod(std::max(command.a, ShortestProgressIntervalMs));
+        m_progressTimer.Run(command.a > 0);
+        return true;
+    case PacketType::Shutdown:
+        // Whatever the action: a peer that nobody has authenticated must not switch the machine off.
+        QCoreApplication::quit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CSession::SendInfo()
+{
+    const InfoReplyFields info{.magic = ServerMagic,
+                               .version = ProtocolVersion,
+                               .cpuCount = QThread::idealThreadCount(),
+                               .threadCount = m_settings.threadCount,
+                               .snapshotFormat = SnapshotFormat,
+                               .options = InfoReplyFields::AnswersSysInfo};
+    return m_connection.Send(PacketType::InfoReply, BytesOf(info));
+}
+
+void CSession::SendProgress()
+{
+    if (const auto percent = m_jobs.GetFrameProgress())
+        m_connection.Send(PacketType::ProgressReport, BytesOf(ProgressReportFields{*percent}));
+}
