@@ -74,9 +74,11 @@ TEST(BoundsDlg, RefusesARectangleWithoutAreaHoweverItIsSpelled)
 TEST(IntegerDlg, StaysOpenUntilEveryValueIsWithinItsLimits)
 {
     CImageSizeDlg size({320, 240});
+    size.show();
+    QTest::keyClicks(size.focusWidget(), "64");
     EXPECT_THAT(Submit(size, {{"height", "1"}}), SizeIs(1));
     EXPECT_THAT(Submit(size, {{"height", "2"}}), IsEmpty());
-    EXPECT_EQ(size.GetImageSize(), QSize(320, 2));
+    EXPECT_EQ(size.GetImageSize(), QSize(64, 2));
 
     CQualityDlg quality(128);
     EXPECT_THAT(Submit(quality, {{"quality", "0"}}), SizeIs(1));

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include <climits>
-
 namespace {
 
 constexpr int VisibleDigits = 48;
@@ -31,12 +29,8 @@ CBigNumDlg::CBigNumDlg(const QString& placementName, const QString& title, QWidg
 QLineEdit& CBigNumDlg::AddField(const QString& name, const QString& label, CBigNum& value,
                                 const QString& invalidMessage)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setMaxLength(INT_MAX);
+    QLineEdit* edit = MakeFormEdit(*this, name, value.ToSciString());
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * VisibleDigits);
-    edit->setText(value.ToSciString());
-    edit->setCursorPosition(0);
     m_form->addRow(label, edit);
     m_fields.push_back({edit, &value, edit->text(), invalidMessage});
     return *edit;

@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <climits>
 
 QFormLayout* LayOutFormDialog(QDialog& dialog, const QString& title)
 {
@@ -13,15 +16,27 @@ QFormLayout* LayOutFormDialog(QDialog& dialog, const QString& title)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
-    // On a widget of its own, the rows that are added later still come before the buttons in the tab order.
-    auto* fields = new QWidget;
-    auto* form = new QFormLayout(fields);
-    form->setContentsMargins({});
+    auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(fields);
+    layout->addLayout(form);
     layout->addStretch();
     layout->addWidget(buttons);
     return form;
+}
+
+QLineEdit* MakeFormEdit(QDialog& dialog, const QString& name, const QString& text)
+{
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(name);
+    edit->setMaxLength(INT_MAX);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    if (!dialog.focusWidget()) {
+        edit->setFocus();
+        const int length = static_cast<int>(text.size());
+        edit->setSelection(length, -length);  // Backwards, so that a long text shows its start.
+    }
+    return edit;
 }

@@ -48,6 +48,7 @@ CImageSizeResDlg::CImageSizeResDlg(const tagIMAGE_SIZE_RES_INFO& info, QWidget* 
     m_info.UpdatePixelSize();
     m_shown = m_info;
     ShowInfo();
+    m_width.edit->selectAll();
 }
 
 void CImageSizeResDlg::accept()
@@ -77,8 +78,7 @@ std::optional<tagIMAGE_SIZE_RES_INFO> CImageSizeResDlg::ReadInfo() const
 CImageSizeResDlg::Row CImageSizeResDlg::AddRow(const QString& name, const QString& label,
                                                const QStringList& units)
 {
-    const Row row{new QLineEdit, new QComboBox};
-    row.edit->setObjectName(name);
+    const Row row{MakeFormEdit(*this, name, {}), new QComboBox(this)};
     row.unit->setObjectName(name + "Unit");
     row.unit->setAccessibleName(tr("%1 unit").arg(QString(label).remove('&').remove(':')));
     row.unit->addItems(units);

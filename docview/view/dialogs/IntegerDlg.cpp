@@ -16,8 +16,7 @@ CIntegerDlg::CIntegerDlg(const QString& name, const QString& title, QWidget* par
 
 void CIntegerDlg::AddField(const QString& name, const QString& label, int& value, Limits<int> limits)
 {
-    auto* edit = new QLineEdit(QString::number(value), this);
-    edit->setObjectName(name);
+    QLineEdit* edit = MakeFormEdit(*this, name, QString::number(value));
     m_form->addRow(label, edit);
     m_fields.push_back({edit, &value, limits});
 }
