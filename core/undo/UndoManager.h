@@ -23,6 +23,8 @@ public:
     void Redo();
     bool CanUndo() const { return m_position > 0; }
     bool CanRedo() const { return m_position < m_states.GetSize(); }
+    /// Of the edit that Undo would take back; 0 without one.
+    uint16_t GetUndoCode() const { return CanUndo() ? m_states[m_position - 1].code : 0; }
     /// Whether this manager is in the middle of an undo or a redo.
     bool IsSwapping() const { return m_swapping; }
 

@@ -1,0 +1,141 @@
+#include "tests/support/view/ViewTest.h"
+
+#include <stdexcept>
+
+using enum CommandId;
+
+namespace {
+
+class Document : public CViewTest {
+protected:
+    CVelmorinDoc& Doc() { return View().GetDocument(); }
+
+    CVelmorinView& SaveAndReopen()
+    {
+        const QString path = HomePath("Trip.vmp");
+        EXPECT_TRUE(Doc().DoSave(path));
+        EXPECT_FALSE(Doc().IsModified());
+        if (!OpenView(path))
+            throw std::runtime_error("The project does not open");
+        return View();
+    }
+};
+
+TEST_F(Document, AProjectReopensAsItWasWithoutRendering)
+{
+    options.thumbSize = {50, 40};
+    CVelmorinView& saved = NewView();
+    Command(ImageZoomIn);
+    Command(FractalMandelbar);
+    saved.GetHistory().SetCurItem(1);
+    saved.GetRecordInfo().duration = 77;
+    saved.SetCycleRate(0.5);
+
+    options.thumbSize = {100, 75};
+    CVelmorinView& opened = SaveAndReopen();
+    EXPECT_FALSE(opened.IsRendering());
+    EXPECT_EQ(Doc().GetTitle(), "Trip.vmp");
+    EXPECT_EQ(opened.GetSnapshot(), saved.GetSnapshot());
+    EXPECT_TRUE(opened.GetEngine().GetFrame() == saved.GetEngine().GetFrame());
+    EXPECT_EQ(opened.GetHistory().GetCount(), 3);
+    EXPECT_EQ(opened.GetHistory().GetCurItem(), 1);
+    EXPECT_EQ(opened.GetThumbSize(), QSize(50, 40));
+    EXPECT_EQ(opened.GetRecordInfo().duration, 77);
+    EXPECT_EQ(opened.GetCycleRate(), 0.5);
+}
+
+TEST_F(Document, AnImageThatIsNoHistoryItemIsSavedToo)
+{
+    options.saveEscTimes = true;
+    CVelmorinView& saved = NewView();
+    saved.SetColorOffset(0.5, Remember::No);
+    Command(EditSelectAll);
+    Command(EditDelete);
+    saved.SetColorCycling(true);
+
+    CVelmorinView& opened = SaveAndReopen();
+    EXPECT_FALSE(opened.IsRendering());
+    EXPECT_TRUE(opened.IsColorCycling());
+    EXPECT_EQ(opened.GetSnapshot(), saved.GetSnapshot());
+    EXPECT_TRUE(opened.GetEngine().GetFrame() == saved.GetEngine().GetFrame());
+    EXPECT_TRUE(opened.GetEngine().GetEscTimes() == saved.GetEngine().GetEscTimes());
+}
+
+TEST_F(Document, SavingDuringARenderKeepsTheCurrentItemOrElseTheParameters)
+{
+    CVelmorinView& saved = NewView();
+    saved.SetSnapshot(EndlessSnapshot());
+    EXPECT_EQ(SaveAndReopen().GetSnapshot(), SampleSnapshot());
+    EXPECT_TRUE(saved.IsRendering());
+
+    const CSnapshot first = StartView(EndlessSnapshot()).GetSnapshot();
+    EXPECT_EQ(SaveAndReopen().GetSnapshot().zoom, first.zoom);
+    EXPECT_TRUE(View().IsRendering());
+}
+
+TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheChanges)
+{
+    OpenView({});
+    Command(ImageZoomIn);
+    for (const char* name : {"Old.vmp", "Old.vms"}) {
+        const QString path = WriteBytes(HomePath(name), "precious");
+        User().WillAnswer(Answer::Yes);
+        User().WillChooseFile(path);
+        {
+            const CFullDisk fullDisk;
+            EXPECT_FALSE(Doc().SaveModified());
+        }
+        EXPECT_EQ(User().TakeMessages().size(), 1);
+        EXPECT_EQ(ReadBytes(path), "precious");
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetPathName(), "");
+    }
+}
+
+TEST_F(Document, ClosingAsksOnlyWhenTheOptionsSaySo)
+{
+    options.defDocFmt = DocFormat::Snapshot;
+    OpenView({});
+    EXPECT_TRUE(Doc().SaveModified());
+    Command(ImageZoomIn);
+    options.saveChgsWarn = false;
+    EXPECT_TRUE(Doc().SaveModified());
+
+    options.saveChgsWarn = true;
+    User().WillAnswer(Answer::Cancel);
+    EXPECT_FALSE(Doc().SaveModified());
+    User().WillAnswer(Answer::Yes);
+    User().WillChooseFile(HomePath("Kept.VMS"));
+    EXPECT_TRUE(Doc().SaveModified());
+    EXPECT_EQ(User().FilePrompts().back().filterIndex, 2);
+    CSnapshot kept;
+    ASSERT_TRUE(kept.Load(HomePath("Kept.VMS")));
+    EXPECT_EQ(kept.zoom, 2.0);
+}
+
+TEST_F(Document, WhatCannotBeReadOrShownDoesNotOpen)
+{
+    ASSERT_TRUE(SampleSnapshot({1000000, 1000000}).Save(HomePath("Huge.vms")));
+    for (const QString& path :
+         {WriteBytes(HomePath("Bad.vmp"), "Vmcx1234"), WriteBytes(HomePath("Bad.vms"), "?"),
+          HomePath("Missing.vmp"), HomePath("Huge.vms")}) {
+        EXPECT_FALSE(OpenView(path));
+        EXPECT_EQ(User().TakeMessages().size(), 1);
+    }
+}
+
+TEST_F(Document, ExportWritesTheFrame)
+{
+    NewView();
+    User().WillChooseFile(HomePath("Out.bmp"));
+    Command(FileExport);
+    EXPECT_EQ(User().FilePrompts().back().fileName, "Start");
+    CDib written;
+    ASSERT_TRUE(written.Load(HomePath("Out.bmp")));
+    EXPECT_TRUE(written == View().GetEngine().GetFrame());
+
+    EXPECT_FALSE(View().SaveImage(HomePath("missing/Out.bmp")));
+    EXPECT_THAT(User().TakeMessages().value(0).toStdString(), testing::HasSubstr("Out.bmp"));
+}
+
+}  // namespace
