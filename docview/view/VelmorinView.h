@@ -10,6 +10,7 @@
 #include "docview/view/HistoryKeeper.h"
 #include "docview/view/MouseTools.h"
 #include "docview/view/Navigator.h"
+#include "docview/view/PaletteCommands.h"
 #include "docview/view/ParamSetter.h"
 #include "docview/view/RenderCycle.h"
 #include "docview/view/ViewPainter.h"
@@ -85,6 +86,11 @@ public:
     void NotifyPaletteChanged() { emit PaletteChanged(); }
     void Recolor(Remember remember, UndoCode code) { m_cycle.Recolor(remember, code); }
     void SetPalette(const DPalette& palette, Remember remember) { m_setter.SetPalette(palette, remember); }
+    bool OpenPalette(const QString& path, PaletteFormat format)
+    {
+        return m_palettes.OpenPalette(path, format, true);
+    }
+    bool SavePalette(const QString& path) { return m_palettes.SavePalette(path); }
     void SetCycleLength(int length, Remember remember) { m_setter.SetCycleLength(length, remember); }
     void SetColorOffset(double offset, Remember remember) { m_setter.SetColorOffset(offset, remember); }
     void SetColorOffsetDirect(double offset) { m_cycler.SetColorOffsetDirect(offset); }
@@ -133,6 +139,8 @@ signals:
     void EscTimesChanged();
     /// The palette was replaced, by anybody but its editor.
     void PaletteChanged();
+    /// The user chose the file in the chooser of Palette > Open or Import.
+    void PaletteFileChosen(const QString& path);
     /// A render or color pass is complete and dealt with; the receiver may start the next.
     void FrameRendered();
     void EnabledChanged(bool enabled);
@@ -174,6 +182,7 @@ private:
     CMouseTools m_tools;
     CColorCycler m_cycler;
     CCommandTarget m_commands;
+    CPaletteCommands m_palettes{*this};
     QPointer<CHistoryView> m_historyView;  ///< Ours, though the History bar is its parent at times.
     QPoint m_contextPoint;
 };

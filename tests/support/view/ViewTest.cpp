@@ -65,6 +65,14 @@ void CViewTest::WaitForRender()
     ASSERT_TRUE(WaitUntil([this] { return !View().IsRendering(); }));
 }
 
+QImage CViewTest::Image()
+{
+    WaitForRender();
+    QImage image;
+    EXPECT_TRUE(View().GetEngine().GetFrame().ToBitmap(image));
+    return image;
+}
+
 void CViewTest::Command(CommandId id)
 {
     ASSERT_TRUE(commands.Execute(id)) << "command " << int(id) << " is disabled";

@@ -36,6 +36,8 @@ public:
 
     /// Waits until View() has stopped rendering.
     void WaitForRender();
+    /// Waits likewise, and copies what the view shows.
+    QImage Image();
     /// Runs a command, which must be enabled, and waits for the render that it starts.
     void Command(CommandId id);
 
