@@ -1,5 +1,7 @@
 #include "controls/command/KeyRouting.h"
 
+#include "controls/edits/NumEdit.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +40,8 @@ bool IsOfferedByTextField(const QKeyEvent& event, const QWidget& field)
         return false;
     if (modifiers.testFlag(Qt::ControlModifier))
         return !QStringView(u"ACHVXZ").contains(QChar(key));
-    return modifiers.testFlag(Qt::ShiftModifier) && field.inherits("CNumEdit");
+    const auto* number = qobject_cast<const CNumEdit*>(&field);
+    return modifiers.testFlag(Qt::ShiftModifier) && number && !number->IsValidChar(QChar(key));
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ public:
     explicit CNoteEdit(QWidget* parent = nullptr);
 
     void SetNoteMode(bool on);  ///< Off, it is a plain number edit. On at first.
+    bool IsValidChar(QChar character) const override;
 
 protected:
     double StrToVal(const QString& text) const override;
     QString ValToStr(double value) const override;
-    bool IsValidChar(QChar character) const override;
 
 private:
     bool m_noteMode = true;

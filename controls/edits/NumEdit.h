@@ -34,6 +34,7 @@ public:
 
     void UpdateText();
     void ReadText();
+    virtual bool IsValidChar(QChar character) const;  ///< Whether it can be typed.
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -45,7 +46,6 @@ signals:
 protected:
     virtual double StrToVal(const QString& text) const;
     virtual QString ValToStr(double value) const;
-    virtual bool IsValidChar(QChar character) const;
 
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

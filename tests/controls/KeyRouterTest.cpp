@@ -5,7 +5,7 @@
 #include "controls/command/CommandTable.h"
 #include "controls/dialogs/ChildDlg.h"
 #include "controls/dialogs/ToolDlg.h"
-#include "controls/edits/NumEdit.h"
+#include "controls/edits/NoteEdit.h"
 #include "tests/support/Support.h"
 #include "tests/support/widgets/Dialogs.h"
 
@@ -85,6 +85,7 @@ TEST_F(KeyRouter, EachPlaceKeepsTheKeysItNeeds)
         {"tool window",
          button,
          {{"M", ToolMarquee}, {"Shift+1", QualityDraft}, {"Alt+2", None}, {"-", None}}},
+        {"note name", new CNoteEdit(tool), {{"Shift+C", None}}},
         {"text",
          text,
          {{"F5", ImageRender},
