@@ -1,0 +1,130 @@
+#include "shell/frame/BarLayout.h"
+
+#include "controls/bars/MySizingControlBar.h"
+#include "controls/command/CommandTarget.h"
+#include "core/util/Persist.h"
+
+#include <QMainWindow>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+struct BarInfo {
+    CommandId command;
+    Qt::DockWidgetArea area;  ///< None for a bar that floats until the user makes it dockable.
+    QPoint floatingPos = {};  ///< In the main window.
+    bool shown = false;
+};
+
+constexpr BarInfo Bars[CBarLayout::BarCount] = {
+    {CommandId::ViewHistory, Qt::RightDockWidgetArea, {}, true},
+    {CommandId::ViewLevels, Qt::BottomDockWidgetArea},
+    {CommandId::ViewParameters, Qt::LeftDockWidgetArea},
+    {CommandId::ViewPalette, Qt::NoDockWidgetArea, {0, 0}},
+    {CommandId::ViewColorMapping, Qt::NoDockWidgetArea, {425, 0}},
+    {CommandId::ViewColorCycling, Qt::NoDockWidgetArea, {425, 130}},
+    {CommandId::ViewFiles, Qt::LeftDockWidgetArea},
+    {CommandId::ViewMixer, Qt::NoDockWidgetArea, {425, 225}},
+    {CommandId::ViewSlideShow, Qt::NoDockWidgetArea, {0, 260}},
+};
+
+using DockStyles = std::array<uint32_t, CBarLayout::BarCount>;  ///< The areas in which each bar may dock.
+
+constexpr char DockStylesName[] = "SizingBarDockStyle";
+constexpr char LayoutSection[] = "Settings-Summary";
+constexpr char BarNamesName[] = "Bars";
+constexpr char LayoutName[] = "Layout";
+
+DockStyles GetDefaultDockStyles()
+{
+    DockStyles styles;
+    std::ranges::transform(Bars, styles.begin(), [](const BarInfo& info) {
+        return info.area == Qt::NoDockWidgetArea ? Qt::NoDockWidgetArea : Qt::AllDockWidgetAreas;
+    });
+    return styles;
+}
+
+}  // namespace
+
+CBarLayout::CBarLayout(QMainWindow& window, CCommandTarget& target)
+    : m_window(window)
+    , m_target(target)
+{
+}
+
+void CBarLayout::Add(Bar id, CMySizingControlBar& bar)
+{
+    m_bars[int(id)] = &bar;
+    const BarInfo& info = Bars[int(id)];
+    m_window.addDockWidget(info.area == Qt::NoDockWidgetArea ? Qt::LeftDockWidgetArea : info.area, &bar);
+    bar.hide();
+    m_target.Add(
+        info.command, [&bar] { bar.ShowBar(!bar.IsShown()); },
+        [&bar](CCmdUI& ui) { ui.SetCheck(bar.IsShown()); });
+}
+
+void CBarLayout::LoadBarState()
+{
+    DockStyles styles = GetDefaultDockStyles();
+    CPersist::GetBinary(SettingsSection, DockStylesName, styles);
+    for (int i = 0; i < BarCount; i++) {
+        if (m_bars[i])
+            PlaceBar(i, styles[i] != 0);
+    }
+
+    const QStringList known = GetBarNames();
+    const QStringList stored = CSettings::GetString(LayoutSection, BarNamesName).split(' ');
+    const std::optional<QByteArray> layout = CSettings::GetBytes(LayoutSection, LayoutName);
+    if (layout && std::ranges::all_of(stored, [&](const QString& name) { return known.contains(name); }))
+        m_window.restoreState(*layout);
+}
+
+void CBarLayout::PlaceBar(int index, bool dockable)
+{
+    CMySizingControlBar& bar = *m_bars[index];
+    bar.EnableDocking(dockable);
+    if (!dockable) {
+        bar.resize(bar.sizeHint());
+        bar.move(m_window.geometry().topLeft() + Bars[index].floatingPos);
+    }
+    bar.setVisible(dockable && Bars[index].shown);
+}
+
+void CBarLayout::SaveBarState() const
+{
+    DockStyles styles = GetDefaultDockStyles();
+    for (int i = 0; i < BarCount; i++) {
+        if (m_bars[i])
+            styles[i] = m_bars[i]->allowedAreas();
+    }
+    CPersist::WriteBinary(SettingsSection, DockStylesName, styles);
+    CSettings::WriteString(LayoutSection, BarNamesName, GetBarNames().join(' '));
+    CSettings::WriteBytes(LayoutSection, LayoutName, m_window.saveState());
+}
+
+void CBarLayout::HideBars(bool hide)
+{
+    if (!hide) {
+        m_window.restoreState(m_stateBeforeHiding);
+        return;
+    }
+    m_stateBeforeHiding = m_window.saveState();
+    for (QToolBar* toolBar : m_window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        toolBar->hide();
+    for (CMySizingControlBar* bar : m_bars) {
+        if (bar)
+            bar->hide();
+    }
+}
+
+QStringList CBarLayout::GetBarNames() const
+{
+    QStringList names;
+    for (const CMySizingControlBar* bar : m_bars) {
+        if (bar)
+            names.append(bar->objectName());
+    }
+    return names;
+}

@@ -1,0 +1,81 @@
+#include "shell/frame/MainFrame.h"
+
+#include "controls/dialogs/WindowPlacement.h"
+#include "platform/Settings.h"
+#include "shell/features/FilesFeature.h"
+#include "shell/features/HistoryFeature.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStyle>
+
+namespace {
+
+constexpr char PlacementName[] = "MainFrame";
+constexpr double DefaultShareOfScreen = 0.8;
+
+}  // namespace
+
+void CMainFrame::AddFeatures()
+{
+    Add<CHistoryFeature>();
+    Add<CFilesFeature>();
+}
+
+CMainFrame::CMainFrame(CFolders& folders)
+    : m_services(*this, folders)
+{
+    setObjectName(PlacementName);
+    AddFeatures();
+    // Logging out ends the program without closing its window.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (session.allowsInteraction() && !PrepareToClose())
+            session.cancel();
+    });
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_services.documents.DestroyAll();
+    while (!m_features.empty())
+        m_features.pop_back();
+}
+
+void CMainFrame::Show()
+{
+    LoadPlacement();
+    m_services.bars.LoadBarState();
+    show();
+    m_services.toolDialogs.ShowRemembered();
+}
+
+void CMainFrame::LoadPlacement()
+{
+    const QRect available = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
+                                    available.size() * DefaultShareOfScreen, available));
+    LoadWnd(SettingsSection, *this, PlacementName, LoadWndFlag::NoMinimize);
+}
+
+bool CMainFrame::PrepareToClose()
+{
+    if (!m_services.MayClose())
+        return false;
+    m_services.modes.LeaveAll();
+    return m_services.documents.SaveAllModified();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!PrepareToClose())
+        return event->ignore();
+
+    emit m_services.Closing();
+    m_services.toolDialogs.RememberAndHide();
+    m_services.bars.SaveBarState();
+    SaveWnd(SettingsSection, *this, PlacementName);
+    m_services.documents.CloseAll();
+    event->accept();
+}

@@ -1,0 +1,159 @@
+#include "controls/bars/MySizingControlBar.h"
+#include "controls/dialogs/ToolDlg.h"
+#include "platform/Settings.h"
+#include "tests/support/shell/FrameTest.h"
+
+#include <QLabel>
+#include <QMenuBar>
+
+#include <gmp.h>
+
+using enum CommandId;
+using testing::ElementsAre;
+
+namespace {
+
+class MainFrame : public CFrameTest {
+protected:
+    CMySizingControlBar& GetBar(Bar id) const { return *Services().bars.Get(id); }
+    QWidget& ChildWindow() const { return *View().parentWidget(); }
+
+    QString MenuTitles() const
+    {
+        QStringList titles;
+        for (const QAction* menu : Frame().menuBar()->actions())
+            titles.append(menu->text().remove('&'));
+        return titles.join(' ');
+    }
+};
+
+TEST_F(MainFrame, ComesBackAsItWasLeft)
+{
+    Start();
+    EXPECT_EQ(Frame().dockWidgetArea(&GetBar(Bar::History)), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(IsChecked(ViewHistory) && !IsChecked(ViewFiles) && IsChecked(ToolMarquee));
+
+    const QRect geometry(30, 40, 700, 500);
+    Frame().setGeometry(geometry);
+    Frame().addDockWidget(Qt::BottomDockWidgetArea, &GetBar(Bar::History));
+    Execute(ViewFiles);
+    GetBar(Bar::Files).EnableDocking(false);
+    Execute(ViewToolBar);
+    Execute(ViewStatusBar);
+    Execute(ToolZoom);
+    View().SetQuality(77);
+    WaitForRenders();
+    ChildWindow().showMaximized();
+    Execute(ViewFullScreen);
+
+    Restart();
+    EXPECT_EQ(Frame().geometry(), geometry);
+    EXPECT_EQ(Frame().dockWidgetArea(&GetBar(Bar::History)), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(IsChecked(ViewHistory) && IsChecked(ViewFiles) && IsChecked(ToolZoom));
+    EXPECT_FALSE(IsChecked(ViewToolBar));
+    EXPECT_FALSE(IsChecked(ViewStatusBar));
+    EXPECT_TRUE(GetBar(Bar::Files).isFloating() && !GetBar(Bar::Files).IsDockable());
+    EXPECT_TRUE(ChildWindow().isMaximized());
+    EXPECT_EQ(Services().commands.GetState(QualityRecentFirst).Text(), "77");
+
+    Frame().showMaximized();
+    Restart();
+    EXPECT_TRUE(Frame().isMaximized());
+}
+
+TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)
+{
+    Start();
+    Execute(ViewHistory);
+    Quit();
+    CSettings::WriteString("Settings-Summary", "Bars", "FilesBar FutureBar");
+    Start();
+    EXPECT_TRUE(IsChecked(ViewHistory));
+}
+
+TEST_F(MainFrame, FullScreenShowsOnlyTheViewAndEscapeUndoesThatFirst)
+{
+    Start();
+    CToolDlg tool("Tool", &Frame());
+    Services().toolDialogs.Add(ToolDialog::MidiSetup, tool);
+    tool.ShowInactive(true);
+    ShowActive(Frame());
+    const QRect frameBefore = Frame().geometry();
+    const QRect childBefore = ChildWindow().geometry();
+    StartEndlessRender();
+
+    PressShortcut("F11");
+    EXPECT_TRUE(
+        WaitUntil([&] { return Frame().isFullScreen() && View().viewport()->size() == Frame().size(); }));
+    EXPECT_FALSE(tool.isVisible());
+
+    PressShortcut("Esc");
+    EXPECT_TRUE(WaitUntil([&] { return Frame().geometry() == frameBefore; }));
+    EXPECT_EQ(ChildWindow().geometry(), childBefore);
+    EXPECT_TRUE(tool.isVisible() && Frame().menuBar()->isVisible());
+    EXPECT_TRUE(IsChecked(ViewToolBar) && IsChecked(ViewStatusBar) && IsChecked(ViewHistory));
+    EXPECT_FALSE(IsChecked(ViewFiles));
+    EXPECT_TRUE(View().IsRendering());
+
+    ShowActive(Frame());
+    PressShortcut("Esc");
+    EXPECT_FALSE(View().IsRendering());
+    EXPECT_FALSE(IsEnabled(ImageCancel));
+
+    Execute(ViewFullScreen);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(Frame().isFullScreen());
+}
+
+TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
+{
+    Start();
+    const QString usualMenus = MenuTitles();
+    EXPECT_EQ(usualMenus, "File Edit Image Palette Tools View Window Help");
+    const CVelmorinView& recorded = View();
+
+    Services().modes.SetRecordingMode(true);
+    EXPECT_EQ(MenuTitles(), "File View Help");
+    EXPECT_EQ(Services().menus.GetToolBar().actions().size(), 3);
+    for (const char* key : {"=", "Ctrl+N", "Ctrl+W", "F11", "H", "Ctrl+G"})
+        PressShortcut(key);
+    EXPECT_EQ(recorded.GetSnapshot().zoom, 1);
+    EXPECT_THAT(Titles(), ElementsAre("Velmorin1"));
+    EXPECT_FALSE(IsChecked(ViewFullScreen) || IsChecked(ToolHand));
+    EXPECT_TRUE(IsChecked(ViewGrid));
+
+    Documents().OpenDocumentFile(WriteSnapshot("a.vms"));
+    WaitForRenders();
+    EXPECT_THAT(Titles(), ElementsAre("Velmorin1", "a.vms"));
+    EXPECT_FALSE(recorded.isEnabled() || View().isEnabled());
+
+    Services().modes.SetRecordingMode(false);
+    EXPECT_EQ(MenuTitles(), usualMenus);
+    PressShortcut("=");
+    EXPECT_EQ(View().GetSnapshot().zoom, 2);
+}
+
+TEST_F(MainFrame, ClosesInTheMiddleOfARender)
+{
+    Start();
+    StartEndlessRender();
+    View().GetDocument().SetModifiedFlag(false);
+    PressShortcut("Ctrl+W");
+    EXPECT_EQ(MenuTitles(), "File Edit View Help");
+    PressShortcut("Ctrl+N");
+    StartEndlessRender();
+    Quit();
+}
+
+TEST_F(MainFrame, AboutBoxTellsWhatIsInUse)
+{
+    Start();
+    const CModalDriver driver([](QWidget& dialog) {
+        EXPECT_THAT(Child<QLabel>(dialog, "Version").text().toStdString(),
+                    testing::AllOf(testing::ContainsRegex("^Velmorin Version ([0-9]+\\.){3}[0-9]+\n"),
+                                   testing::HasSubstr(std::string("GMP ") + gmp_version)));
+    });
+    Execute(HelpAbout);
+}
+
+}  // namespace

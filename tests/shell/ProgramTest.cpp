@@ -1,0 +1,74 @@
+// The real program, on a real X server.
+#include "tests/support/Support.h"
+#include "tests/support/core/Snapshots.h"
+#include "tests/support/desktop/Desktop.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <complex>
+
+namespace {
+
+int EscapeTime(std::complex<double> c, int limit)
+{
+    int count = 0;
+    for (std::complex<double> z; count < limit && std::norm(z) <= 4; count++)
+        z = z * z + c;
+    return count;
+}
+
+/// How many pixels are black though they lie outside the set, or the other way round.
+int CountWrongPixels(const QImage& image, const CSnapshot& snapshot)
+{
+    const std::complex center(snapshot.center.x.ToDouble(), snapshot.center.y.ToDouble());
+    const double pixel = 3.0 / snapshot.zoom.ToDouble() / image.height();
+    int wrong = 0;
+    for (int y = 0; y < image.height(); y++) {
+        for (int x = 0; x < image.width(); x++) {
+            const std::complex offset(x - image.width() / 2.0, image.height() / 2.0 - y);
+            const bool inside = EscapeTime(center + offset * pixel, snapshot.quality) == snapshot.quality;
+            wrong += inside != (image.pixel(x, y) == qRgb(0, 0, 0));
+        }
+    }
+    return wrong;
+}
+
+QImage Export(CDesktop& desktop)
+{
+    const QString path = HomePath("export.bmp");
+    QFile::remove(path);
+    desktop.Press("ctrl+e");
+    desktop.WaitForWindow("Export");
+    desktop.Type(path + '\n');
+    EXPECT_TRUE(WaitUntil([&] { return QFile::exists(path); }));
+    desktop.WaitForWindow("set.vms");
+    return QImage(path);
+}
+
+TEST(Program, OpensASnapshotAndExportsTheRightPixels)
+{
+    // Off the axis, so that a picture that is upside down is a wrong one.
+    CSnapshot snapshot = SampleSnapshot({160, 120}, 2);
+    snapshot.center.x = -0.5;
+    snapshot.center.y = 0.375;
+    ASSERT_TRUE(snapshot.Save(HomePath("set.vms")));
+
+    CDesktop desktop;
+    desktop.StartProgram({HomePath("set.vms")});
+    desktop.WaitForWindow("set.vms");
+    // From outside there is no telling when the render is done. Rounding may move a few pixels of the edge.
+    constexpr int Tolerance = 5;
+    int wrong = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage image = Export(desktop);
+        wrong = CountWrongPixels(image, snapshot);
+        return image.size() == snapshot.imgSize && wrong <= Tolerance;
+    })) << wrong
+        << " pixels are wrong";
+
+    desktop.Press("ctrl+q");
+    EXPECT_EQ(desktop.WaitForExit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "tests/support/desktop/Desktop.h"
+
+#include "platform/Folders.h"
+#include "platform/Settings.h"
+#include "tests/support/Support.h"
+
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace {
+
+void Require(bool condition, const QString& failure)
+{
+    if (!condition)
+        throw std::runtime_error(failure.toStdString());
+}
+
+}  // namespace
+
+CDesktop::CDesktop()
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    // The server picks a free display, and writes its number when it is ready.
+    Launch(m_server, "Xvfb",
+           {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    Require(WaitUntil([this] { return m_server.canReadLine(); }), "Xvfb did not start.");
+    m_environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const char* name :
+         {"WAYLAND_DISPLAY", "SESSION_MANAGER", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME"})
+        m_environment.remove(name);
+
+    Launch(m_windowManager, "openbox", {"--startup", "echo ready"});
+    Require(WaitUntil([this] { return m_windowManager.readAll().contains("ready"); }),
+            "openbox did not start.");
+}
+
+CDesktop::~CDesktop()
+{
+    for (QProcess* process : {&m_program, &m_windowManager, &m_server}) {
+        process->terminate();
+        process->waitForFinished();
+    }
+}
+
+void CDesktop::StartProgram(const QStringList& arguments)
+{
+    constexpr char DemoOffer[] = "VelmorinViewDemo";
+    CSettings::WriteFlag(SettingsSection, DemoOffer, CSettings::GetFlag(SettingsSection, DemoOffer, false));
+    CSettings::Close();
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    Launch(m_program, GetProgramFolder() + '/' + ProgramName, arguments);
+}
+
+int CDesktop::WaitForExit()
+{
+    Require(WaitUntil([this] { return m_program.state() == QProcess::NotRunning; }),
+            "The program did not end.");
+    return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+}
+
+void CDesktop::WaitForWindow(const QString& title)
+{
+    QString active;
+    const bool found = WaitUntil([&] {
+        active = Xdotool({"getwindowfocus", "getwindowname"});
+        return active.contains(title);
+    });
+    Require(found, QString("The keyboard is with \"%1\", not with \"%2\".").arg(active, title));
+}
+
+void CDesktop::Press(const QString& keys)
+{
+    Xdotool(QStringList{"key"} + keys.split(' '));
+}
+
+void CDesktop::Type(const QString& text)
+{
+    Xdotool({"type", "--", text});
+}
+
+QString CDesktop::Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    Launch(process, "xdotool", arguments);
+    Require(process.waitForFinished(), "xdotool hangs.");
+    return process.readAll().trimmed();
+}
+
+void CDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.setProcessEnvironment(m_environment);
+    // Nothing is left behind by a test that crashes.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(program, arguments);
+    Require(process.waitForStarted(), "Can't start " + program);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+/// An X server and a window manager of the test's own, for running the real program with a real keyboard. The
+/// program shares the test's home and settings. What goes wrong ends the test.
+class CDesktop {
+    Q_DISABLE_COPY_MOVE(CDesktop)
+
+public:
+    CDesktop();
+    ~CDesktop();
+
+    /// Starts Velmorin, with the offer of the demo switched off unless the settings say otherwise.
+    void StartProgram(const QStringList& arguments = {});
+    /// Waits for the program to end, and returns its exit code; -1 for a crash.
+    int WaitForExit();
+
+    /// Waits until the window that has the keyboard bears a title that holds the text.
+    void WaitForWindow(const QString& title);
+    void Press(const QString& keys);  ///< As xdotool names them: "ctrl+e Return".
+    void Type(const QString& text);
+    /// Runs xdotool and returns its output.
+    QString Xdotool(const QStringList& arguments);
+
+private:
+    void Launch(QProcess& process, const QString& program, const QStringList& arguments);
+
+    QProcessEnvironment m_environment;
+    QProcess m_server;
+    QProcess m_windowManager;
+    QProcess m_program;
+};
