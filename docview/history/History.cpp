@@ -312,7 +312,11 @@ void CHistory::MoveSelection(int index)
     const CRefPtr<CSnapshot> current = GetCurSnapshot();
     index -= int(std::ranges::lower_bound(selection, index) - selection.begin());
     m_mark = m_lastChanged = index;
-    for (CHistoryItem& item : TakeItems(selection))
-        InsertItem(index++, std::move(item));
+    {
+        // A window that saw the history get shorter in between would lose its scroll position.
+        const QSignalBlocker blocker(this);
+        for (CHistoryItem& item : TakeItems(selection))
+            InsertItem(index++, std::move(item));
+    }
     MarkCurItem(Find(current));
 }

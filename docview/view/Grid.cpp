@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -12,10 +13,15 @@ constexpr int MaxUnitExponent = 960;
 constexpr double Spacing = 60;
 constexpr int LabelMargin = 5;
 
-void DrawLabel(QPainter& painter, int x, int y, double value)
+/// Leaves the label out where it would run into another.
+void DrawLabel(QPainter& painter, QPoint corner, double value, QRegion& taken)
 {
-    const QPoint baseline(x + LabelMargin, y + LabelMargin + painter.fontMetrics().ascent());
-    painter.drawText(baseline, FormatText("%.4g", value == 0 ? 0.0 : value));  // Never "-0".
+    const QString text = FormatText("%.4g", value == 0 ? 0.0 : value);  // Never "-0".
+    const QRect rect(corner + QPoint(LabelMargin, LabelMargin), painter.fontMetrics().size(0, text));
+    if (taken.intersects(rect))
+        return;
+    taken += rect.adjusted(0, 0, LabelMargin, 0);
+    painter.drawText(rect, Qt::TextDontClip, text);
 }
 
 }  // namespace
@@ -49,15 +55,16 @@ void DrawGrid(QPainter& painter, const QRect& area, QPointF origin, double unit,
     painter.save();
     painter.setClipRect(area);
     painter.setPen(QPen(color, 0));
+    QRegion taken;
     for (const GridLine& line : GetGridLines(origin.x(), unit, area.left(), area.right() + 1)) {
         const int x = qRound(line.position);
         painter.drawLine(x, area.top(), x, area.bottom() + 1);
-        DrawLabel(painter, x, area.top(), line.value);
+        DrawLabel(painter, {x, area.top()}, line.value, taken);
     }
     for (const GridLine& line : GetGridLines(origin.y(), unit, area.top(), area.bottom() + 1)) {
         const int y = qRound(line.position);
         painter.drawLine(area.left(), y, area.right() + 1, y);
-        DrawLabel(painter, area.left(), y, -line.value);
+        DrawLabel(painter, {area.left(), y}, -line.value, taken);
     }
     painter.restore();
 }

@@ -180,15 +180,23 @@ void CViewPainter::DrawStandIn(QPainter& painter, const QRect& target, const QIm
     painter.restore();
 }
 
-void CViewPainter::DrawPlaneGrid(QPainter& painter, const QRect& target) const
+double CViewPainter::GetPixelsAtZoom1() const
+{
+    return m_cycle.GetSnapshot().imgSize.height() / PlaneHeight * GetScale();
+}
+
+QPointF CViewPainter::PlaneToView(const CBigPoint& point) const
 {
     const CSnapshot& snapshot = m_cycle.GetSnapshot();
-    const double pixelsAtZoom1 = m_cycle.GetSnapshot().imgSize.height() / PlaneHeight * GetScale();
-    const CBigPoint center = snapshot.center * snapshot.zoom;
-    const QPointF origin =
-        QRectF(target).center() + QPointF(-center.x.ToDouble(), center.y.ToDouble()) * pixelsAtZoom1;
-    DrawGrid(painter, target & m_area.viewport()->rect(), origin, snapshot.zoom.ToDouble() * pixelsAtZoom1,
-             ToQColor(m_options.gridColor));
+    const CBigPoint offset = (point - snapshot.center) * snapshot.zoom;
+    return QRectF(GetImageRect()).center() +
+           QPointF(offset.x.ToDouble(), -offset.y.ToDouble()) * GetPixelsAtZoom1();
+}
+
+void CViewPainter::DrawPlaneGrid(QPainter& painter, const QRect& target) const
+{
+    DrawGrid(painter, target & m_area.viewport()->rect(), PlaneToView({}) - m_dragOffset,
+             m_cycle.GetSnapshot().zoom.ToDouble() * GetPixelsAtZoom1(), ToQColor(m_options.gridColor));
 }
 
 void CViewPainter::DrawProgress(QPainter& painter) const

@@ -11,6 +11,7 @@
 class CRenderCycle;
 class QAbstractScrollArea;
 class QPainter;
+struct CBigPoint;
 
 /// The middle of a rectangle, by integer halves.
 inline QPoint GetCenter(const QRect& rect)
@@ -52,6 +53,8 @@ private:
     void OnImageChanged();
     void OnStateChanged();
     QRect GetProgressRect() const;
+    double GetPixelsAtZoom1() const;  ///< To one unit of the plane.
+    QPointF PlaneToView(const CBigPoint& point) const;
     void DrawImage(QPainter& painter, const QRect& target);
     void DrawStandIn(QPainter& painter, const QRect& target, const QImage& image, const QRect& part) const;
     void DrawPlaneGrid(QPainter& painter, const QRect& target) const;

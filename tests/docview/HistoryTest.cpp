@@ -241,10 +241,12 @@ TEST_F(HistoryWindow, ItemsAreDraggedWithinItOntoTheViewAndIntoAMovie)
     recordList = nullptr;
 }
 
-TEST_F(HistoryWindow, ANewItemIsScrolledIntoView)
+TEST_F(HistoryWindow, ANewItemIsScrolledIntoViewAndAMoveDoesNotScroll)
 {
     for (int i = 0; i < 1000; i++)
         Items().AppendItem({MakeRef<CSnapshot>(*Items().GetSnapshot(0))});
+    Items().SetSelection({1003, 1004});
+    ASSERT_TRUE(Items().Move(1002));
     const CHistoryView& view = *View().GetHistoryView();
     EXPECT_TRUE(
         Grid().rect().contains(view.GetLayout().GetThumbRect(1005).translated(-view.GetScrollPosition())));

@@ -180,6 +180,19 @@ TEST_F(Navigation, WithoutFitTheImageScrollsPixelForPixel)
     EXPECT_FALSE(NewView().IsFitInWindow());
 }
 
+TEST_F(Navigation, TheGridFollowsThePlane)
+{
+    View().Zoom({30, 20}, 1);
+    WaitForRender();
+    options.gridColor = MakeColorRef(255, 0, 255);
+    View().OnOptionsChanged();
+    Command(ViewGrid);
+    const QImage shown = Canvas().grab().toImage();
+    EXPECT_EQ(shown.pixelColor(170, 120), QColor(Qt::magenta));
+    EXPECT_EQ(shown.pixelColor(160, 130), QColor(Qt::magenta));
+    EXPECT_NE(shown.pixelColor(160, 120), QColor(Qt::magenta));
+}
+
 TEST(Grid, LinesAreAPowerOfTwoApartAndPassThroughTheOrigin)
 {
     const auto values = [](double origin, double unit) {
