@@ -2,6 +2,7 @@
 
 #include "controls/dialogs/WindowPlacement.h"
 #include "platform/Settings.h"
+#include "shell/features/ColorFeature.h"
 #include "shell/features/FilesFeature.h"
 #include "shell/features/HistoryFeature.h"
 
@@ -21,6 +22,7 @@ constexpr double DefaultShareOfScreen = 0.8;
 void CMainFrame::AddFeatures()
 {
     Add<CHistoryFeature>();
+    Add<CColorFeature>();
     Add<CFilesFeature>();
 }
 
