@@ -36,7 +36,8 @@ bool CDibEngine::Reshape(QSize size, int bitCount, int antialias)
     const bool newSamples = sampleCount != m_escTimes.size();
     const bool newFrames = size != m_frameSize || bitCount != m_frame.GetBitCount();
     const uint64_t sampleBytes = newSamples ? SaturatingProduct({sampleCount, sizeof(uint32_t)}) : 0;
-    const uint64_t frameBytes = newFrames ? CDib::StrideOf(size.width(), bitCount) * size.height() : 0;
+    const uint64_t stride = CDib::StrideOf(size.width(), bitCount);
+    const uint64_t frameBytes = newFrames ? stride * size.height() : 0;
     CArrayEx<uint32_t> escTimes;
     if (!FitsInMemory(std::max(sampleBytes, frameBytes)) ||
         !TryAllocate(sampleBytes + 2 * frameBytes, [&] { escTimes.resize(newSamples ? sampleCount : 0); }))

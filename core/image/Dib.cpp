@@ -260,7 +260,8 @@ void WriteBmpHeaders(QIODevice& file, QSize size, int bitCount, float dotsPerInc
     BmpHeaders headers{
         .width = size.width(), .height = size.height(), .bitCount = static_cast<uint16_t>(bitCount)};
     // Beyond 4 GiB both sizes stay 0, which tells a reader to work them out.
-    const uint64_t imageSize = CDib::StrideOf(size.width(), bitCount) * size.height();
+    const uint64_t stride = CDib::StrideOf(size.width(), bitCount);
+    const uint64_t imageSize = stride * size.height();
     if (std::in_range<uint32_t>(imageSize + sizeof headers)) {
         headers.imageSize = static_cast<uint32_t>(imageSize);
         headers.fileSize = headers.imageSize + sizeof headers;

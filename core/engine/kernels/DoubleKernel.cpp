@@ -5,8 +5,8 @@
 
 namespace {
 
-/// Short, because most samples of a wide view end within it.
-constexpr uint32_t FirstRoundLength = 16;
+/// The first round is longer: it leaves each group as soon as all its samples have ended, as most do early.
+constexpr uint32_t FirstRoundLength = 64;
 constexpr uint32_t RoundLength = 32;
 
 Stepper ChooseStepper(const RENDER_INFO& request, InstructionSet set)

@@ -7,7 +7,7 @@ struct Lanes {
     using Count = int64_t;
     using Mask = bool;
     static constexpr int Width = 1;
-    static constexpr int InFlight = 2;
+    static constexpr int InFlight = 4;
 
     static Real Broadcast(double value) { return value; }
     static Mask All() { return true; }

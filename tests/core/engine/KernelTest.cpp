@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -35,7 +36,7 @@ void ExpectPlainCounts(const PlainScene& scene)
 
 TEST(Kernel, EveryFractalCountsAsThePlainLoopDoes)
 {
-    for (const int limit : {0, 1, 3, 4, 5, 15, 16, 17, 47, 48, 49, 1000}) {
+    for (const int limit : {0, 1, 3, 4, 5, 8, 63, 64, 65, 95, 96, 97, 1000}) {
         ExpectPlainCounts({.type = Newton, .width = 75, .height = 41, .limit = limit, .deep = true});
         for (const FracType type : {Mandelbrot, Mandelbar}) {
             for (uint8_t exponent = MinExponent; exponent <= MaxExponent; ++exponent)
@@ -48,9 +49,11 @@ TEST(Kernel, EveryFractalCountsAsThePlainLoopDoes)
 
 TEST(Kernel, RowsMayHaveAnyWidth)
 {
-    for (const int width : {2, 3, 7, 8, 9, 12, 13, 31, 32, 33, 2047, 2048, 2049, 4100})
-        ExpectPlainCounts(
-            {.x = "-0.75", .y = "0.1", .zoom = "30000", .width = width, .height = 3, .limit = 150});
+    for (const int width : {2, 3, 7, 8, 9, 12, 13, 31, 32, 33, 2047, 2048, 2049, 4100}) {
+        // About 0.01 wide whatever the width, where the counts run from 30 to the limit.
+        const std::string zoom = std::to_string(100 * width);
+        ExpectPlainCounts({.x = "-0.745", .y = "0.113", .zoom = zoom.c_str(), .width = width, .height = 3, .limit = 400});
+    }
 }
 
 TEST(Kernel, ShortcutsAndRoundingChangeNoCountInDifficultPlaces)
