@@ -190,12 +190,15 @@ void CCommandTable::FillToolBar(QToolBar& bar, const std::vector<CommandId>& ids
 
 QMenu* CCommandTable::PopupMenu(const MenuItems& items, const QPoint& screenPos, QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(u"ContextMenu"_qs);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    FillMenu(*menu, items);
-    menu->popup(screenPos);
-    return menu;
+    // Not deleted as it closes: its command runs after that, and a dialog's event loop would carry out the
+    // deletion while the menu is still handling the click.
+    if (m_popup)
+        m_popup->deleteLater();
+    m_popup = new QMenu(parent);
+    m_popup->setObjectName(u"ContextMenu"_qs);
+    FillMenu(*m_popup, items);
+    m_popup->popup(screenPos);
+    return m_popup;
 }
 
 void CCommandTable::UpdateBars()

@@ -68,7 +68,7 @@ public:
     void FillMenu(QMenu& menu, const MenuItems& items);
     void FillMenuBar(QMenuBar& bar, const MenuItems& menus);
     void FillToolBar(QToolBar& bar, const std::vector<CommandId>& ids);
-    /// Opens a context menu and returns at once. The menu deletes itself when it has closed.
+    /// Opens a context menu and returns at once. The menu lives until the next one is opened.
     QMenu* PopupMenu(const MenuItems& items, const QPoint& screenPos, QWidget* parent);
 
     /// Brings the tool bars up to date now.
@@ -89,4 +89,5 @@ private:
     Chain m_chain;
     std::map<CommandId, QAction*> m_actions;
     QList<QPointer<QToolBar>> m_toolBars;
+    QPointer<QMenu> m_popup;
 };

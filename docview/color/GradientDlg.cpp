@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double HueStep = 1.0 / 6;
+constexpr int PositionDigits = 8;
 
 }  // namespace
 
@@ -160,6 +161,7 @@ void CGradientDlg::CreateOptions()
     label->setBuddy(m_position);
     m_position->setObjectName("position");
     m_position->SetRange(0, 1);
+    m_position->SetWidthInDigits(PositionDigits);
     connect(m_position, &CNumEdit::Changed, &Edit(), &CGradientEditor::MoveSelection);
     m_optionRow->addWidget(label);
     m_optionRow->addWidget(m_position);

@@ -162,6 +162,7 @@ void CPaletteDlg::PreviewChange()
 
 void CPaletteDlg::OnApply()
 {
+    setFocus();  // Or it would pass from the disabled button to a field, which keeps Ctrl+Z for itself.
     SetModified(false);
     m_view->Recolor(Remember::Item, UndoCode::ApplyPalette);
 }

@@ -4,6 +4,7 @@
 #include "controls/command/CommandTarget.h"
 #include "core/util/Persist.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -14,7 +15,7 @@ namespace {
 struct BarInfo {
     CommandId command;
     Qt::DockWidgetArea area;  ///< None for a bar that floats until the user makes it dockable.
-    QPoint floatingPos = {};  ///< In the main window.
+    QPoint floatingPos = {};  ///< From the corner of the documents' area.
     bool shown = false;
 };
 
@@ -23,10 +24,10 @@ constexpr BarInfo Bars[CBarLayout::BarCount] = {
     {CommandId::ViewLevels, Qt::BottomDockWidgetArea},
     {CommandId::ViewParameters, Qt::LeftDockWidgetArea},
     {CommandId::ViewPalette, Qt::NoDockWidgetArea, {0, 0}},
-    {CommandId::ViewColorMapping, Qt::NoDockWidgetArea, {425, 0}},
-    {CommandId::ViewColorCycling, Qt::NoDockWidgetArea, {425, 130}},
+    {CommandId::ViewColorMapping, Qt::NoDockWidgetArea, {460, 0}},
+    {CommandId::ViewColorCycling, Qt::NoDockWidgetArea, {460, 130}},
     {CommandId::ViewFiles, Qt::LeftDockWidgetArea},
-    {CommandId::ViewMixer, Qt::NoDockWidgetArea, {425, 225}},
+    {CommandId::ViewMixer, Qt::NoDockWidgetArea, {460, 225}},
     {CommandId::ViewSlideShow, Qt::NoDockWidgetArea, {0, 260}},
 };
 
@@ -87,7 +88,8 @@ void CBarLayout::PlaceBar(int index, bool dockable)
     bar.EnableDocking(dockable);
     if (!dockable) {
         bar.resize(bar.sizeHint());
-        bar.move(m_window.geometry().topLeft() + Bars[index].floatingPos);
+        m_window.layout()->activate();
+        bar.move(m_window.geometry().topLeft() + m_window.centralWidget()->pos() + Bars[index].floatingPos);
     }
     bar.setVisible(dockable && Bars[index].shown);
 }

@@ -6,11 +6,13 @@
 #include "platform/Exception.h"
 #include "platform/Settings.h"
 #include "tests/support/Support.h"
+#include "tests/support/widgets/Input.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -189,4 +191,22 @@ TEST(Icons, AreDrawnAtAnySizeAndFollowTheTheme)
         EXPECT_EQ(image.pixelColor(24, 24), ink);
     }
     QApplication::setPalette(usual);
+}
+
+TEST(CommandTablePopup, TheMenuOutlivesACommandThatOpensADialog)
+{
+    QWidget window;
+    ShowActive(window);
+    QPointer<QMenu> menu;
+    bool survived = false;
+    CCommandTarget target;
+    target.Add(CommandId::PaletteImport, [&] {
+        RunEventLoopOnce();
+        survived = menu;
+    });
+    CCommandTable commands(target);
+
+    menu = commands.PopupMenu({CommandId::PaletteImport}, {}, &window);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_I);
+    EXPECT_TRUE(survived);
 }
