@@ -31,8 +31,8 @@ private:
     void DragTo(QPoint point);
     int DropRowAt(QPoint point) const;
 
-    CAutoScroll m_autoScroll{this};
     std::optional<QPoint> m_pressPoint;  ///< While the button is down on a row.
     std::optional<CScopedAccelerators> m_noCommands;
     bool m_dragging = false;
+    CAutoScroll m_autoScroll{this};  ///< Last, since gaining a child already sends us an event.
 };
