@@ -20,6 +20,13 @@ QString GetProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString FindDataFile(const QString& name)
+{
+    const QDir program(GetProgramFolder());
+    const QString installed = QDir::cleanPath(program.filePath(VELMORIN_DATA_FOLDER "/" + name));
+    return !program.exists(name) && QFile::exists(installed) ? installed : program.filePath(name);
+}
+
 bool CreateFolder(const QString& path)
 {
     return !path.isEmpty() && QDir().mkpath(path);

@@ -15,5 +15,9 @@ QString GetSettingsPath();
 /// The folder of the running program.
 QString GetProgramFolder();
 
+/// A file that comes with the program: beside it, or else in the installed data folder. One that is in
+/// neither place gets the first path, for the message.
+QString FindDataFile(const QString& name);
+
 /// Creates the folder and its missing parents. True when it exists afterwards.
 bool CreateFolder(const QString& path);

@@ -1,5 +1,6 @@
 #include "controls/dialogs/DialogPrompts.h"
 #include "platform/Folders.h"
+#include "platform/LogindPower.h"
 #include "shell/app/VelmorinApp.h"
 
 #include <QApplication>
@@ -9,9 +10,12 @@
 int main(int argc, char** argv)
 {
     QApplication::setApplicationName(ProgramName);
+    QApplication::setDesktopFileName("velmorin");
     const QApplication application(argc, argv);
     CDialogPrompts prompts;
     InstallPrompts(&prompts);
+    CLogindPower power;
+    InstallPower(&power);
 
     CVelmorinApp program;
     const int result = program.InitInstance(QApplication::arguments()) ? QApplication::exec() : EXIT_FAILURE;

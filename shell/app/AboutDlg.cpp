@@ -29,7 +29,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* link = new CHyperlink(tr("Velmorin's web page"));
     link->setObjectName("WebLink");
-    connect(link, &CHyperlink::clicked, this, &CAboutDlg::WebLinkClicked);
+    connect(link, &CHyperlink::clicked, this, [this] {
+        accept();  // The link may lead to the manual, which a modal box would lock.
+        emit WebLinkClicked();
+    });
 
     auto* notice = new QPlainTextEdit(
         tr("This program comes with no warranty of any kind.\n\n"

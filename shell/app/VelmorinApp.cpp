@@ -29,6 +29,7 @@ bool CVelmorinApp::InitInstance(const QStringList& arguments)
     QApplication::setWindowIcon(LoadIcon(ProgramIconName));
     m_folders.Read();
     m_frame = std::make_unique<CMainFrame>(m_folders);
+    m_shutdown.Watch(*m_frame);
     // First the window, so that a document gets its true size, and a large one is not read in the dark.
     m_frame->Show();
     return ProcessShellCommand(*command);
@@ -57,4 +58,5 @@ void CVelmorinApp::ExitInstance()
     m_folders.Write();
     if (!CSettings::Close())
         ShowMessage(tr("Can't save the settings in %1.").arg(GetSettingsPath()));
+    m_shutdown.PowerOffIfArmed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Folders.h"
+#include "shell/app/Shutdown.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,15 +22,18 @@ public:
     /// Makes and shows the main window. The first argument is the program's name. False, after a message,
     /// when the program cannot run.
     bool InitInstance(const QStringList& arguments);
-    /// Destroys the main window, without questions, and writes the settings.
+    /// Destroys the main window, without questions, writes the settings and, when a job run asked for it,
+    /// switches the machine off.
     void ExitInstance();
 
     /// Between the two calls above.
     CMainFrame& GetMainFrame() const { return *m_frame; }
+    CShutdown& GetShutdown() { return m_shutdown; }
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& command);
 
     CFolders m_folders;
+    CShutdown m_shutdown;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "shell/features/ColorFeature.h"
 #include "shell/features/FilesFeature.h"
+#include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@ constexpr double DefaultShareOfScreen = 0.8;
 
 void CMainFrame::AddFeatures()
 {
+    Add<CHelpFeature>();
     Add<CHistoryFeature>();
     Add<CColorFeature>();
     Add<CFilesFeature>();

@@ -25,6 +25,7 @@ protected:
     void Quit();
     void Restart(const QStringList& arguments = {});
 
+    CVelmorinApp& App() { return m_app.value(); }
     CMainFrame& Frame() const { return m_app.value().GetMainFrame(); }
     CFrameServices& Services() const { return Frame().GetServices(); }
     CDocumentManager& Documents() const { return Services().documents; }
