@@ -25,7 +25,7 @@ public:
     {
         if (minimum == std::numeric_limits<double>::lowest() && maximum == std::numeric_limits<double>::max())
             return tr("Please enter a number.");
-        constexpr int Digits = 10;
+        constexpr int Digits = 11;
         return tr("Please enter a number between %1 and %2.")
             .arg(minimum, 0, 'g', Digits)
             .arg(maximum, 0, 'g', Digits);

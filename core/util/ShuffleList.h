@@ -8,6 +8,7 @@ public:
     /// Starts a round of the indices below `count`.
     void Init(int count);
     int GetSize() const { return m_indices.GetSize(); }
+    int GetRemaining() const { return m_remaining; }  ///< Of this round.
     /// The list must not be empty.
     int GetNext();
 

@@ -76,14 +76,13 @@ void CParamsCtrl::UpdateValues()
 
 void CParamsCtrl::DropEdit()
 {
-    m_editCount = 0;
+    m_editedRows.clear();
     EndEdit(PopupEnd::Cancel);
 }
 
 void CParamsCtrl::OnBeginEdit()
 {
-    m_editCount = 0;
-    m_lastEditRow = 0;
+    m_editedRows.clear();
 }
 
 bool CParamsCtrl::AcceptCellText(int row, int column, const QString& text)
@@ -97,8 +96,7 @@ bool CParamsCtrl::AcceptCellText(int row, int column, const QString& text)
     if (!value)
         return false;
     param.set(m_snapshot, *value);
-    ++m_editCount;
-    m_lastEditRow = row;
+    m_editedRows.push_back(row);
     return true;
 }
 
@@ -115,7 +113,7 @@ std::optional<double> CParamsCtrl::Validate(const SnapshotParam& param, const QS
 
 void CParamsCtrl::OnEndEdit(bool)
 {
-    if (m_editCount > 0)
+    if (!m_editedRows.empty())
         emit Edited();
 }
 

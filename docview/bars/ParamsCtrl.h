@@ -5,6 +5,7 @@
 #include "docview/bars/SnapshotParam.h"
 
 #include <optional>
+#include <vector>
 
 /// A grid that edits the parameters of a snapshot of its own. It takes only values that keep a valid snapshot
 /// valid; whether the image fits in memory is for whoever renders it to say. UI thread only.
@@ -34,8 +35,8 @@ signals:
     void Edited();
 
 protected:
-    int GetEditCount() const { return m_editCount; }  ///< The values accepted in this pass.
-    int GetLastEditRow() const { return m_lastEditRow; }
+    /// The row of each value that was accepted in this pass, in order.
+    const std::vector<int>& GetEditedRows() const { return m_editedRows; }
 
     void OnBeginEdit() override;
     bool AcceptCellText(int row, int column, const QString& text) override;
@@ -50,7 +51,6 @@ private:
 
     CSnapshot m_snapshot;
     int m_naturalWidth = 0;
-    int m_editCount = 0;
-    int m_lastEditRow = 0;
+    std::vector<int> m_editedRows;
     bool m_allowEmpty = false;
 };

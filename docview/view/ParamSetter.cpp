@@ -87,12 +87,22 @@ void CParamSetter::CancelRender(bool wait)
         UseCaches(*snapshot, true);
 }
 
-bool CParamSetter::Apply(CSnapshot snapshot)
+void CParamSetter::FitImageWidth(CSnapshot& snapshot) const
 {
     if (m_cycle.GetEngine().IsUsingSSE2() && snapshot.imgSize.width() % 2 != 0) {
         ShowMessage(tr("SSE2 doesn't support odd image widths.\nForcing image width to an even number."));
         snapshot.imgSize.rwidth()--;
     }
+}
+
+bool CParamSetter::CheckSize(const CSnapshot& snapshot)
+{
+    return CRenderCycle::HasMemoryFor(snapshot) || Refuse();
+}
+
+bool CParamSetter::Apply(CSnapshot snapshot)
+{
+    FitImageWidth(snapshot);
     if (!m_cycle.SetSnapshot(snapshot))
         return Refuse();
     emit PaletteChanged();

@@ -34,6 +34,11 @@ public:
     /// Stops the render and goes back to the current history item.
     void CancelRender(bool wait);
 
+    /// Makes an odd width even, with a message, while the engine needs that.
+    void FitImageWidth(CSnapshot& snapshot) const;
+    /// False, after a message, for a size that memory cannot hold.
+    static bool CheckSize(const CSnapshot& snapshot);
+
 signals:
     void PaletteChanged();
 

@@ -46,11 +46,16 @@ bool CRenderCycle::ConfigureEngine()
     return true;
 }
 
+bool CRenderCycle::HasMemoryFor(const CSnapshot& snapshot)
+{
+    return FitsInMemory(GetBytesNeeded(snapshot));
+}
+
 bool CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
 {
     const QSize size = snapshot.imgSize;
     const bool newFrame = size != m_snapshot.imgSize || snapshot.antialias != m_snapshot.antialias;
-    if (!snapshot.IsValid() || (newFrame && !FitsInMemory(GetBytesNeeded(snapshot))) || !SetColors(snapshot))
+    if (!snapshot.IsValid() || (newFrame && !HasMemoryFor(snapshot)) || !SetColors(snapshot))
         return false;
     Suspend();
     if (newFrame && !m_engine.CreateFrame(size.width(), size.height(), FrameBitCount, snapshot.antialias)) {

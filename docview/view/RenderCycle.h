@@ -47,6 +47,7 @@ public:
     /// Takes the parameters, and suspends a running render: a new request or Abandon must follow. False, with
     /// nothing changed, when they are not valid or memory cannot hold them.
     bool SetSnapshot(const CSnapshot& snapshot);
+    static bool HasMemoryFor(const CSnapshot& snapshot);
     /// For the place and the colors; a render or a recoloring follows.
     CSnapshot& EditSnapshot() { return m_snapshot; }
     CTweenEngine& GetEngine() { return m_engine; }

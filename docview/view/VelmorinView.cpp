@@ -43,6 +43,7 @@ CVelmorinView::CVelmorinView(CVelmorinDoc& document, QWidget* parent)
     AddImageCommands(*this);
     AddPresetCommands(*this);
     AddHistoryCommands(*this);
+    AddBatchCommands(*this);
     AddContextCommands();
 }
 
@@ -119,6 +120,8 @@ void CVelmorinView::OnOptionsChanged()
 
 void CVelmorinView::SetInputEnabled(bool enabled)
 {
+    if (!enabled)
+        m_slideShow.SetState(CSlideShow::State::Stopped);
     if (!enabled)
         m_tools.Abort();
     setEnabled(enabled);

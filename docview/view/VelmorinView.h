@@ -5,6 +5,7 @@
 #include "docview/history/History.h"
 #include "docview/history/HistoryUndo.h"
 #include "docview/history/HistoryView.h"
+#include "docview/history/SlideShow.h"
 #include "docview/view/ColorCycler.h"
 #include "docview/view/DeferRender.h"
 #include "docview/view/HistoryKeeper.h"
@@ -49,6 +50,7 @@ public:
     CCommandTarget& GetCommandTarget() { return m_commands; }
     CHistory& GetHistory() { return m_history; }
     CHistoryView* GetHistoryView() const { return m_historyView; }
+    CSlideShow& GetSlideShow() { return m_slideShow; }
     CHistoryUndo& GetUndo() { return m_undo; }
     CTweenEngine& GetEngine() { return m_cycle.GetEngine(); }
     CRecordInfo& GetRecordInfo() { return m_recordInfo; }
@@ -70,11 +72,15 @@ public:
     }
     /// How long the last complete render took, in seconds.
     double GetRenderTime() const { return m_cycle.GetRenderTime(); }
+    double GetRenderProgress() const { return m_cycle.GetProgress(); }  ///< From 0 to 1.
+    /// The last complete image; null before the first.
+    const QImage& GetPicture() const { return m_painter.GetPicture(); }
     bool SaveImage(const QString& path);
 
     // Parameters
     bool SetSnapshot(const CSnapshot& snapshot) { return m_setter.SetSnapshot(snapshot); }
     bool SetImageSize(QSize size) { return m_setter.SetImageSize(size); }
+    void FitImageWidth(CSnapshot& snapshot) const { m_setter.FitImageWidth(snapshot); }
     bool SetQuality(int quality) { return m_setter.SetQuality(quality); }
     bool SetAntialias(int antialias) { return m_setter.SetAntialias(antialias); }
     bool SetMathPrec(int bits) { return m_setter.SetMathPrec(bits); }
@@ -181,6 +187,7 @@ private:
     CNavigator m_navigator;
     CMouseTools m_tools;
     CColorCycler m_cycler;
+    CSlideShow m_slideShow{m_history};
     CCommandTarget m_commands;
     CPaletteCommands m_palettes{*this};
     QPointer<CHistoryView> m_historyView;  ///< Ours, though the History bar is its parent at times.

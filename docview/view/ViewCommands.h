@@ -10,3 +10,5 @@ void AddImageCommands(CVelmorinView& view);
 void AddPresetCommands(CVelmorinView& view);
 /// Undo, the clipboard, and what else works on the selected history items.
 void AddHistoryCommands(CVelmorinView& view);
+/// Rendering, exporting, transforming and describing several history items at once.
+void AddBatchCommands(CVelmorinView& view);

@@ -3,6 +3,7 @@
 #include "controls/command/CommandTable.h"
 #include "controls/dialogs/StatusMsg.h"
 #include "docview/view/VelmorinView.h"
+#include "platform/Settings.h"
 #include "shell/frame/DocumentManager.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@ constexpr int CoordinateDigits = 6;
 constexpr int SizeDigits = 13;
 constexpr int QualityDigits = 8;
 constexpr int AntialiasDigits = 4;
+constexpr char ShownName[] = "ShowStatusBar";
 
 }  // namespace
 
@@ -20,6 +22,7 @@ CFrameStatusBar::CFrameStatusBar(QMainWindow& window, CDocumentManager& document
                                  CCommandTarget& target)
 {
     window.setStatusBar(this);
+    setVisible(CSettings::GetFlag(SettingsSection, ShownName, true));
     m_messagePane.setObjectName("MessagePane");
     m_messagePane.setTextFormat(Qt::PlainText);
     m_messagePane.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -37,7 +40,11 @@ CFrameStatusBar::CFrameStatusBar(QMainWindow& window, CDocumentManager& document
     connect(&commands, &CCommandTable::BarsUpdated, this,
             [this, &documents] { ShowIndicators(documents.GetCurrentView()); });
     target.Add(
-        CommandId::ViewStatusBar, [this] { setVisible(isHidden()); },
+        CommandId::ViewStatusBar,
+        [this] {
+            setVisible(isHidden());
+            CSettings::WriteFlag(SettingsSection, ShownName, !isHidden());
+        },
         [this](CCmdUI& ui) { ui.SetCheck(!isHidden()); });
     CStatusMsg::InstallDisplay([this](const QString& text) { return ShowStatusMsg(text); });
 }

@@ -6,6 +6,10 @@
 #include "shell/features/FilesFeature.h"
 #include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
+#include "shell/features/PrintFeature.h"
+#include "shell/features/RecordFeature.h"
+#include "shell/features/ServersFeature.h"
+#include "shell/features/ViewBarsFeature.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -26,6 +30,10 @@ void CMainFrame::AddFeatures()
     Add<CHistoryFeature>();
     Add<CColorFeature>();
     Add<CFilesFeature>();
+    Add<CViewBarsFeature>();
+    Add<CPrintFeature>();
+    Add<CServersFeature>();
+    Add<CRecordFeature>();
 }
 
 CMainFrame::CMainFrame(CFolders& folders)

@@ -49,6 +49,12 @@ public:
     ~CDecimalComma();
 };
 
+/// HasSubstr, for a QString.
+MATCHER_P(HasText, part, "")
+{
+    return arg.contains(part);
+}
+
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
 

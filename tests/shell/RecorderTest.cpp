@@ -1,0 +1,247 @@
+#include "perform/record/Recorder.h"
+
+#include "net/engine/ServerListener.h"
+#include "perform/record/BitmapFolder.h"
+#include "perform/record/RecordPlan.h"
+#include "tests/support/core/Snapshots.h"
+#include "tests/support/net/ServerProcess.h"
+#include "tests/support/shell/FrameTest.h"
+#include "tests/support/video/Video.h"
+
+#include <QDir>
+#include <QLabel>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using Status = RecordOutcome::Status;
+
+namespace {
+
+const CVideoComprState Lossless{"FFV1 (Lossless)"};
+
+CRecordInfo Flight(int frameCount, QSize size = {32, 24})
+{
+    CRecordInfo info;
+    info.frameCount = frameCount;
+    info.rangeEnd = frameCount - 1;
+    info.frameRate = 10;
+    info.colorCycling = true;
+    info.cycleRate = 0.7;
+    info.points = {SampleSnapshot(size), SampleSnapshot(size, 40)};
+    info.points[1].center.x = -0.75;
+    info.points[1].center.y = 0.1;
+    return info;
+}
+
+class Recorder : public CFrameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    CRecorder& Get() const { return *Frame().findChild<CRecorder*>(); }
+    CServerList& Servers() const { return Services().host.GetServers(); }
+
+    void StartJob(const MovieJob& job)
+    {
+        m_outcomes.clear();
+        Get().StartUnattended(job, [this](const RecordOutcome& outcome) {
+            EXPECT_FALSE(Get().IsRecording());
+            m_outcomes.push_back(outcome);
+        });
+    }
+
+    /// The job ends once, and takes its view and the recording mode with it.
+    RecordOutcome FinishJob()
+    {
+        EXPECT_TRUE(WaitUntil([&] { return !m_outcomes.empty() && Titles().size() == 1; }));
+        EXPECT_THAT(m_outcomes, SizeIs(1));
+        EXPECT_TRUE(View().isEnabled());
+        return m_outcomes.at(0);
+    }
+
+    /// Calls `action` as the recorded view finishes its nth frame, once that has been written.
+    void AfterViewFrame(int n, const std::function<void()>& action)
+    {
+        QObject::connect(&View(), &CVelmorinView::FrameRendered, &View(), [n, action]() mutable {
+            if (--n == 0)
+                action();
+        });
+    }
+
+    /// Compares the movie with its frames as the view renders them one by one.
+    void ExpectMovieOf(const CRecordInfo& info)
+    {
+        const std::vector<CDib> frames = DecodeMovie(m_path);
+        ASSERT_EQ(std::ssize(frames), info.rangeEnd - info.rangeStart + 1);
+        const CRecordPlan plan(info);
+        CSnapshot snapshot = info.points.front();
+        for (int frame = info.rangeStart; frame <= info.rangeEnd; ++frame) {
+            plan.MoveToFrame(frame, snapshot);
+            View().SetSnapshot(snapshot);
+            WaitForRenders();
+            EXPECT_TRUE(frames[frame - info.rangeStart] == View().GetEngine().GetFrame()) << frame;
+        }
+    }
+
+    const QString m_path = HomePath("movie.avi");
+    const QString m_temporaryFolder = HomePath("movie {bitmaps}");
+    std::vector<RecordOutcome> m_outcomes;
+};
+
+}  // namespace
+
+TEST_F(Recorder, JobRecordsItsRangeWithoutAWordAndAtTheWidthThatFramesHave)
+{
+    CRecordInfo info = Flight(10, {33, 24});
+    info.rangeStart = 2;
+    info.rangeEnd = 7;
+    int percent = 0;
+    QObject::connect(&Get(), &CRecorder::ProgressChanged, [&](int value) { percent = value; });
+    StartJob({info, Lossless, m_path, {}});
+    EXPECT_FALSE(Get().GetStatusDlg().isVisible());
+    EXPECT_EQ(FinishJob().status, Status::Done);
+    EXPECT_EQ(percent, 80);
+    EXPECT_EQ(Child<QLabel>(Get().GetStatusDlg(), "Recorded").text(), "0:00:01 (8)");
+    EXPECT_TRUE(View().GetRecordInfo().points.empty());
+
+    info.points.front().imgSize = {32, 24};
+    ExpectMovieOf(info);
+}
+
+TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
+{
+    CRecordInfo toBitmaps = Flight(3);
+    toBitmaps.toBitmaps = true;
+    CRecordInfo huge = Flight(3, {2'000'000, 2'000'000});
+    huge.toBitmaps = true;
+    const std::pair<MovieJob, const char*> cases[] = {
+        {{Flight(0), Lossless, m_path, {}}, "Invalid record duration."},
+        {{Flight(3), {"Gone"}, m_path, {}},
+         "Can't add AVI Compressor filter.\nThe compressor is not installed."},
+        {{toBitmaps, {}, WriteBytes(HomePath("file"), "") + "/frames", {}}, "Can't create bitmap folder."},
+        {{huge, {}, HomePath("frames"), {}}, "Can't create frame."},
+    };
+    for (const auto& [job, text] : cases) {
+        StartJob(job);
+        EXPECT_EQ(FinishJob().errorText, text);
+    }
+
+    // The first writes every frame at once, the second holds them back until the end.
+    for (const auto& [compressor, text] :
+         {std::pair{Lossless, "Can't add frame."}, {{"H.264"}, "Can't stop graph."}}) {
+        StartJob({Flight(3), compressor, m_path, {}});
+        const CFullDisk full(QFileInfo(m_path).size());
+        const RecordOutcome outcome = FinishJob();
+        EXPECT_EQ(outcome.status, Status::Error);
+        EXPECT_EQ(outcome.errorText, text + QString("\nFile too large."));
+    }
+}
+
+TEST_F(Recorder, ClosingTheViewOrTheProgramAsksAndKeepsWhatWasRecorded)
+{
+    StartJob({Flight(1000), Lossless, m_path, {}});
+    int confirmed = 0;
+    QObject::connect(&Get(), &CRecorder::StopConfirmed, [&] { ++confirmed; });
+    AfterViewFrame(3, [&] {
+        User().WillAnswer(Answer::No);
+        EXPECT_FALSE(Documents().Close(View()));
+        User().WillAnswer(Answer::No);
+        EXPECT_FALSE(Frame().close());
+        EXPECT_EQ(confirmed, 0);
+        User().WillAnswer(Answer::Yes);
+        Execute(CommandId::FileStopRecording);
+    });
+    EXPECT_EQ(FinishJob().status, Status::Aborted);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_THAT(DecodeMovie(m_path), SizeIs(3));
+}
+
+TEST_F(Recorder, ContinuedBitmapsEqualThoseOfAnUnbrokenRecording)
+{
+    CRecordInfo info = Flight(8);
+    info.toBitmaps = true;
+    const QString whole = HomePath("whole");
+    const QString broken = HomePath("broken");
+    const auto record = [&](const QString& folder, std::initializer_list<Answer> answers) {
+        for (const Answer answer : answers)
+            User().WillAnswer(answer);
+        const bool started = Get().StartRecording(info, View(), folder, false);
+        if (folder == broken && answers.size() == 0)
+            AfterViewFrame(4, [&] { Get().StopRecording(); });
+        EXPECT_TRUE(WaitUntil([&] { return !Get().IsRecording(); }));
+        return started;
+    };
+    EXPECT_TRUE(record(whole, {}));
+    EXPECT_TRUE(record(broken, {}));
+    EXPECT_THAT(GetNumberedFiles(broken, ".bmp"), ElementsAre(0, 1, 2, 3));
+    QFile::remove(GetBitmapPath(broken, 1));
+    WriteBytes(GetBitmapPath(broken, 0), "kept");
+
+    EXPECT_FALSE(record(broken, {Answer::Cancel}));
+    EXPECT_FALSE(record(broken, {Answer::No, Answer::No}));
+    EXPECT_TRUE(record(broken, {Answer::Yes}));
+    EXPECT_EQ(ReadBytes(GetBitmapPath(broken, 0)), "kept");
+    for (int frame = 1; frame < info.frameCount; ++frame)
+        EXPECT_EQ(ReadBytes(GetBitmapPath(broken, frame)), ReadBytes(GetBitmapPath(whole, frame))) << frame;
+
+    EXPECT_FALSE(record(broken, {Answer::Yes}));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Recording is complete."));
+    EXPECT_TRUE(record(broken, {Answer::No, Answer::Yes}));
+    EXPECT_EQ(ReadBytes(GetBitmapPath(broken, 0)), ReadBytes(GetBitmapPath(whole, 0)));
+}
+
+TEST_F(Recorder, SharedMovieHasEveryFrameInOrderThoughServersComeAndGo)
+{
+    CServerProcess steady({"--threads", "1", "--name", "steady"});
+    CServerProcess doomed({"--threads", "1", "--name", "doomed"});
+    CServerListener listener(Servers());
+    Servers().SetNetwork(0, "127.0.0.1");
+    ASSERT_TRUE(listener.ListenForServers(true));
+    std::optional<CServerProcess> late;
+    std::map<QString, int> rendered;
+    QObject::connect(&Servers(), &CServerList::FrameRendered, &listener,
+                     [&](CServer& server) { ++rendered[server.GetIdentity().hostName]; });
+
+    // The first frames go straight into the file. The view's news is then held up, so that it can't finish
+    // the movie before the servers have had their turns.
+    const CRecordInfo info = Flight(40);
+    StartJob({info, Lossless, m_path, {}});
+    CVelmorinView& view = View();
+    AfterViewFrame(3, [&] { view.blockSignals(true); });
+    ASSERT_TRUE(WaitUntil([&] { return view.signalsBlocked() && !view.IsRendering(); }));
+
+    const CServer* lost = doomed.ConnectTo(Servers());
+    ASSERT_TRUE(lost);
+    doomed.Freeze();
+    ASSERT_TRUE(WaitUntil([&] { return lost->GetPending().size() == 2; }));
+    ASSERT_TRUE(steady.ConnectTo(Servers()));
+    ASSERT_TRUE(WaitUntil([&] { return rendered["STEADY"] > 3; }));
+    steady.Freeze();
+    late.emplace(QStringList{"--connect", "127.0.0.1", "--port", QString::number(listener.GetPort()),
+                             "--name", "late"});
+    ASSERT_TRUE(WaitUntil([&] { return Servers().GetListed().size() == 3; }));
+    doomed.Kill();
+    ASSERT_TRUE(WaitUntil([&] { return rendered["LATE"] > 1 && Servers().GetListed().size() == 2; }));
+    EXPECT_TRUE(QDir(m_temporaryFolder).exists());
+    steady.Kill();
+    view.blockSignals(false);
+    emit view.FrameRendered();
+
+    EXPECT_EQ(FinishJob().status, Status::Done);
+    EXPECT_FALSE(QDir(m_temporaryFolder).exists());
+    ExpectMovieOf(info);
+}
+
+TEST_F(Recorder, IdleViewTakesOverFromTheLastServer)
+{
+    CServerProcess server;
+    ASSERT_TRUE(server.ConnectTo(Servers()));
+    server.Freeze();
+    const CRecordInfo info = Flight(5);
+    StartJob({info, Lossless, m_path, {}});
+    AfterViewFrame(3, [&] {
+        EXPECT_FALSE(View().IsRendering());
+        server.Kill();
+    });
+    EXPECT_EQ(FinishJob().status, Status::Done);
+    ExpectMovieOf(info);
+}
