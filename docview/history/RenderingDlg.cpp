@@ -75,9 +75,10 @@ CRenderingDlg::Result CRenderingDlg::DoModal()
     const bool wasCycling = m_view.IsColorCycling();
     m_view.SetColorCycling(false);
 
+    const int previous = history.GetCurItem();
     const Result result = mustRender || m_export ? Run() : Result::Ok;
     if (result == Result::Ok)
-        ShowAnchor();
+        ShowAnchor(previous);
     else
         m_view.CancelRender();
     m_view.SetColorCycling(wasCycling);
@@ -163,12 +164,16 @@ CRenderingDlg::Result CRenderingDlg::ExportItem()
     return m_view.SaveImage(path) ? Result::Ok : Result::Abort;
 }
 
-void CRenderingDlg::ShowAnchor()
+void CRenderingDlg::ShowAnchor(int previous)
 {
     CHistory& history = m_view.GetHistory();
     int anchor = history.GetSelectionMark();
     if (anchor < 0 && !m_items.empty())
         anchor = history.Find(m_items.front());
-    history.SetCurItem(-1);
-    history.ShowItem(anchor, CHistory::Undoable::Yes);
+    // Undo leads back to the item that was shown before the batch, not to the last one of it.
+    history.MarkCurItem(previous);
+    if (anchor != previous)
+        m_view.NotifyUndoableEdit(UndoCode::RenderHistory);
+    history.MarkCurItem(-1);
+    history.ShowItem(anchor, CHistory::Undoable::No);
 }

@@ -41,7 +41,7 @@ private:
     void OnFrameRendered();
     void FinishItem();
     Result ExportItem();
-    void ShowAnchor();
+    void ShowAnchor(int previous);
 
     CVelmorinView& m_view;
     Thumbnails m_thumbnails;

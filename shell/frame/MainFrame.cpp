@@ -6,6 +6,7 @@
 #include "shell/features/FilesFeature.h"
 #include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
+#include "shell/features/PosterFeature.h"
 #include "shell/features/PrintFeature.h"
 #include "shell/features/RecordFeature.h"
 #include "shell/features/ServersFeature.h"
@@ -34,6 +35,7 @@ void CMainFrame::AddFeatures()
     Add<CPrintFeature>();
     Add<CServersFeature>();
     Add<CRecordFeature>();
+    Add<CPosterFeature>();
 }
 
 CMainFrame::CMainFrame(CFolders& folders)

@@ -132,7 +132,7 @@ TEST_F(OptionsSheet, ABadValueKeepsItsPageOpen)
     } cases[] = {
         {"General", "DefSnapshot", "/nowhere.vms", "Default snapshot was not found."},
         {"Navigation", "ScrollDelta", "201", "Please enter an integer between 1 and 200."},
-        {"Navigation", "ZoomStep", "1", "Please enter a number between 1.0000000001 and 1e+10."},
+        {"Navigation", "ZoomStep", "1", "Please enter a number between 1.0000000001 and 10000000000."},
     };
     Start();
     const COptionsInfo before = Services().options;

@@ -191,7 +191,7 @@ TEST_F(Batch, TransformRendersTheItemsAtTheirNewSize)
     for (int index = 0; index < 3; ++index) {
         ASSERT_TRUE(Item(index).cachedImage);
         EXPECT_EQ(Item(index).cachedImage->GetSize(), QSize(12, 24));
-        EXPECT_EQ(Item(index).thumbRect.width(), Item(index).thumbRect.height() / 2);
+        EXPECT_EQ(Item(index).thumbRect.size(), QSize(38, 75));
         EXPECT_TRUE(Item(index).zoomRect.isNull());
         EXPECT_GE(Item(index).zoom.GetPrecision(), 1024u);
     }
