@@ -13,7 +13,7 @@ namespace {
 int EscapeTime(std::complex<double> c, int limit)
 {
     int count = 0;
-    for (std::complex<double> z; count < limit && std::norm(z) <= 4; count++)
+    for (std::complex z = c; count < limit && std::norm(z) < 4; count++)
         z = z * z + c;
     return count;
 }
@@ -22,12 +22,15 @@ int EscapeTime(std::complex<double> c, int limit)
 int CountWrongPixels(const QImage& image, const CSnapshot& snapshot)
 {
     const std::complex center(snapshot.center.x.ToDouble(), snapshot.center.y.ToDouble());
-    const double pixel = 3.0 / snapshot.zoom.ToDouble() / image.height();
+    // The corner pixels lie on the corners of this part of the plane.
+    const double height = 3 / snapshot.zoom.ToDouble();
+    const double width = height * image.width() / image.height();
     int wrong = 0;
     for (int y = 0; y < image.height(); y++) {
         for (int x = 0; x < image.width(); x++) {
-            const std::complex offset(x - image.width() / 2.0, image.height() / 2.0 - y);
-            const bool inside = EscapeTime(center + offset * pixel, snapshot.quality) == snapshot.quality;
+            const std::complex offset(width * (x / (image.width() - 1.0) - 0.5),
+                                      height * (0.5 - y / (image.height() - 1.0)));
+            const bool inside = EscapeTime(center + offset, snapshot.quality) == snapshot.quality;
             wrong += inside != (image.pixel(x, y) == qRgb(0, 0, 0));
         }
     }
@@ -40,7 +43,8 @@ QImage Export(CDesktop& desktop)
     QFile::remove(path);
     desktop.Press("ctrl+e");
     desktop.WaitForWindow("Export");
-    desktop.Type(path + '\n');
+    desktop.Type(path);
+    desktop.Press("Return");
     EXPECT_TRUE(WaitUntil([&] { return QFile::exists(path); }));
     desktop.WaitForWindow("set.vms");
     return QImage(path);

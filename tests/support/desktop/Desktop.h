@@ -20,7 +20,7 @@ public:
     /// Waits until the window that has the keyboard bears a title that holds the text.
     void WaitForWindow(const QString& title);
     void Press(const QString& keys);  ///< As xdotool names them: "ctrl+e Return".
-    void Type(const QString& text);
+    void Type(const QString& text);   ///< Not for line breaks: press Return.
     /// Runs xdotool and returns its output.
     QString Xdotool(const QStringList& arguments);
 
