@@ -17,7 +17,7 @@ CPosterFeature::CPosterFeature(CFrameServices& services)
             CVelmorinView* view = services.documents.GetCurrentView();
             ui.Enable(view && view->GetHistory().GetCurSnapshot() && !services.modes.IsRecordingMode());
         });
-    services.AddCloseGuard([this] { return MayClose(); });
+    services.AddCloseGuard([this] { return m_progress.ConfirmAbort(); });
     connect(&m_progress, &CPosterProgressDlg::RunningChanged, &services.modes,
             &CDisplayModes::SetRecordingMode);
 }
@@ -34,14 +34,4 @@ void CPosterFeature::OnPoster()
         emit PosterQueued(dialog.GetOrder(), source);
     else
         m_progress.Start(dialog.GetOrder());
-}
-
-bool CPosterFeature::MayClose()
-{
-    if (!m_progress.IsRunning())
-        return true;
-    if (!m_progress.ConfirmAbort())
-        return false;
-    emit AbortedByClosing();
-    return true;
 }

@@ -17,12 +17,9 @@ public:
 signals:
     /// The user chose to queue this poster instead of starting it. `source` is its document's title.
     void PosterQueued(const PosterOrder& order, const QString& source);
-    /// The user gave up the running poster in order to close the program, so a job run must end too.
-    void AbortedByClosing();
 
 private:
     void OnPoster();
-    bool MayClose();
 
     CFrameServices& m_services;
     CPosterProgressDlg m_progress;

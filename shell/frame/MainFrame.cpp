@@ -6,6 +6,7 @@
 #include "shell/features/FilesFeature.h"
 #include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
+#include "shell/features/JobsFeature.h"
 #include "shell/features/PosterFeature.h"
 #include "shell/features/PrintFeature.h"
 #include "shell/features/RecordFeature.h"
@@ -34,8 +35,9 @@ void CMainFrame::AddFeatures()
     Add<CViewBarsFeature>();
     Add<CPrintFeature>();
     Add<CServersFeature>();
-    Add<CRecordFeature>();
-    Add<CPosterFeature>();
+    CRecordFeature& record = Add<CRecordFeature>();
+    CPosterFeature& poster = Add<CPosterFeature>();
+    Add<CJobsFeature>(record, poster);
 }
 
 CMainFrame::CMainFrame(CFolders& folders)

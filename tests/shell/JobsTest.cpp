@@ -1,0 +1,243 @@
+#include "controls/lists/DragVirtualListCtrl.h"
+#include "platform/Message.h"
+#include "platform/Settings.h"
+#include "shell/features/JobsFeature.h"
+#include "shell/features/RecordFeature.h"
+#include "tests/support/core/Snapshots.h"
+#include "tests/support/net/NetRender.h"
+#include "tests/support/shell/FrameTest.h"
+#include "tests/support/video/Video.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using testing::ElementsAre;
+
+namespace {
+
+MovieJob Movie(const QString& path, int frameCount)
+{
+    CRecordInfo info;
+    info.frameCount = frameCount;
+    info.rangeEnd = frameCount - 1;
+    info.frameRate = 10;
+    info.points = {SampleSnapshot(), SampleSnapshot({32, 24}, 4)};
+    info.points[1].center.x = -0.75;
+    return {info, {"FFV1 (Lossless)"}, path, "Flight"};
+}
+
+/// Only being stopped ends it.
+CJobInfo EndlessJob(bool poster)
+{
+    MovieJob movie = Movie(HomePath("endless"), 10);
+    for (CSnapshot& point : movie.info.points) {
+        point.center.x = 0.25;
+        point.zoom = point.zoom.ToDouble() * 1e20;
+        point.quality = INT_MAX;
+    }
+    return poster ? CJobInfo::FromPoster({movie.info.points[0], movie.path, 24, 300}, {})
+                  : CJobInfo::FromMovie(movie);
+}
+
+class Jobs : public CFrameTest, public QObject {
+protected:
+    void SetUp() override
+    {
+        CSettings::WriteFlag(SettingsSection, "JobShutdown", true);
+        Start({WriteSnapshot("start.vms")});
+        Frame().installEventFilter(this);
+        Execute(CommandId::ViewJobControl);
+        ShowActive(Dialog());
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool isRequest = event->type() == static_cast<QEvent::Type>(UWM_SHUTDOWNREQUEST);
+        m_shutdownRequests += isRequest;
+        return isRequest;
+    }
+
+    CJobQueue& Queue() const { return Frame().FindFeature<CJobsFeature>()->GetQueue(); }
+    CJobControlDlg& Dialog() const { return Child<CJobControlDlg>(Frame(), "JobControlDlg"); }
+    QTreeView& List() const { return Child<QTreeView>(Dialog(), "JobList"); }
+    QPoint CenterOf(int row) const { return List().visualRect(List().model()->index(row, 0)).center(); }
+    void Select(int row) const { Click(*List().viewport(), CenterOf(row)); }
+
+    QString Column(CJobTable::Column column) const
+    {
+        QStringList cells;
+        for (int row = 0; row < List().model()->rowCount(); ++row)
+            cells += List().model()->index(row, column).data().toString();
+        return cells.join(", ");
+    }
+    QString Statuses() const { return Column(CJobTable::Status); }
+    void WaitForStatuses(const QString& statuses) const
+    {
+        ASSERT_TRUE(WaitUntil([&] { return Statuses() == statuses; })) << Statuses().toStdString();
+    }
+
+    QString EnabledButtons() const
+    {
+        QStringList texts;
+        for (const QPushButton* button : Dialog().findChildren<QPushButton*>()) {
+            if (button->isEnabled())
+                texts += button->text().remove('&');
+        }
+        return texts.join(", ");
+    }
+
+    void ChooseMenuItem(const QString& text) const
+    {
+        const QList<QAction*> items = Dialog().findChildren<QAction*>();
+        const auto item = std::ranges::find(items, text, &QAction::text);
+        ASSERT_TRUE(item != items.end() && (*item)->isEnabled());
+        (*item)->trigger();
+    }
+
+    void ExpectPictureOf(const CSnapshot& snapshot, const CDib& picture) const
+    {
+        CNetRender strips(Services().host.GetServers(), 2);
+        strips.Start(snapshot);
+        ASSERT_TRUE(strips.Wait());
+        EXPECT_TRUE(picture == strips.Engine().GetFrame());
+    }
+
+    int m_shutdownRequests = 0;
+};
+
+TEST_F(Jobs, RunsAPosterAFailingJobAndAMovieWithoutAnyBox)
+{
+    CSnapshot poster = *View().GetHistory().GetCurSnapshot();
+    poster.imgSize = {90, 60};
+    poster.antialias = 3;
+    for (const QString& path : {HomePath("poster.bmp"), HomePath("nowhere/poster.bmp")}) {
+        const CModalDriver driver([&](QWidget& dialog) {
+            TypeInto(dialog, "width", "90");
+            TypeInto(dialog, "height", "60");
+            Child<QCheckBox>(dialog, "QueueJob").setChecked(true);
+            User().WillChooseFile(path);
+            Click(dialog, "OK");
+        });
+        Execute(CommandId::FilePoster);
+    }
+    const MovieJob movie = Movie(HomePath("movie.avi"), 12);
+    {
+        const CModalDriver compression([](QWidget& dialog) {
+            Child<QComboBox>(dialog, "Compressor").setCurrentText("FFV1 (Lossless)");
+            Click(dialog, "OK");
+        });
+        Frame().FindFeature<CRecordFeature>()->GetRecorder().StartRecording(movie.info, View(), movie.path,
+                                                                            true);
+    }
+
+    // The list waits for another day.
+    Restart();
+    Frame().installEventFilter(this);
+    EXPECT_EQ(Column(CJobTable::Dest), "poster.bmp, poster.bmp, movie.avi");
+    Click(Dialog(), "Start");
+    ASSERT_TRUE(WaitUntil([&] { return m_shutdownRequests > 0; }));
+    EXPECT_EQ(Statuses(), "Done, Error, Done");
+    EXPECT_EQ(Child<QLabel>(Dialog(), "Percent").text(), "100%");
+    EXPECT_FALSE(User().HasMessages());
+    EXPECT_FALSE(Services().modes.IsRecordingMode());
+    EXPECT_EQ(Titles().size(), 1);
+
+    CDib bitmap;
+    ASSERT_TRUE(bitmap.Load(HomePath("poster.bmp")));
+    ExpectPictureOf(poster, bitmap);
+    EXPECT_THAT(ProbeMovie(movie.path, "stream=nb_frames"), ElementsAre("12"));
+    const std::vector<CDib> frames = DecodeMovie(movie.path);
+    ExpectPictureOf(movie.info.points[0], frames.at(0));
+    ExpectPictureOf(movie.info.points[1], frames.at(11));
+
+    MouseEvent(QTest::MouseDClick, *List().viewport(), CenterOf(1), {});
+    EXPECT_THAT(User().TakeMessages(), ElementsAre(HasText("nowhere/poster.vmw")));
+    EXPECT_EQ(Statuses(), "Done, Waiting, Done");
+}
+
+TEST_F(Jobs, NonsenseFromAFileFailsItsJobWithAReason)
+{
+    CJobList list{
+        {EndlessJob(true), EndlessJob(true), EndlessJob(false), EndlessJob(false), EndlessJob(false)}};
+    list.jobs[0].recordInfo.bitCount = 7;
+    list.jobs[1].recordInfo.frameRate = -1;
+    list.jobs[2].recordInfo.rangeEnd = 10;
+    list.jobs[3].recordInfo.frameRate = 0;
+    list.jobs[4].recordInfo.points.clear();
+    ASSERT_TRUE(list.Write(HomePath("list.vmj")));
+    User().WillChooseFile(HomePath("list.vmj"));
+    ChooseMenuItem("&Load job list...");
+    Click(Dialog(), "Start");
+    WaitForStatuses("Error, Error, Error, Error, Error");
+    for (int row = 0; row < Queue().GetCount(); ++row) {
+        Select(row);
+        ChooseMenuItem("View &Error");
+        EXPECT_THAT(User().TakeMessages(), ElementsAre(HasText("Job stopped with the following error:\n\n")));
+    }
+}
+
+TEST_F(Jobs, SkippingGoesOnAndStoppingNeverAsksForAShutdown)
+{
+    Queue().AddJob(EndlessJob(true));
+    Queue().AddJob(EndlessJob(false));
+    Select(0);
+    const auto startOver = [&] {
+        ChooseMenuItem("All Failed => Waiting");
+        Click(Dialog(), "Start");
+        WaitForStatuses("In Progress, Waiting");
+    };
+    const auto expectStopped = [&](const QString& statuses) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Statuses(), statuses);
+        EXPECT_FALSE(Queue().IsRunning());
+        EXPECT_FALSE(Services().modes.IsRecordingMode());
+    };
+
+    startOver();
+    EXPECT_EQ(EnabledButtons(), "OK, Move down, Abort, Skip");
+    Click(Dialog(), "Abort");
+    expectStopped("Aborted, Waiting");
+
+    startOver();
+    Click(Dialog(), "Skip");
+    WaitForStatuses("Aborted, In Progress");
+    User().WillAnswer(Answer::Yes);
+    Execute(CommandId::FileStopRecording);
+    expectStopped("Aborted, Aborted");
+
+    startOver();
+    User().WillAnswer(Answer::No);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_TRUE(Queue().IsRunning());
+    User().WillAnswer(Answer::Yes);
+    EXPECT_TRUE(Frame().close());
+    expectStopped("Aborted, Waiting");
+    EXPECT_EQ(m_shutdownRequests, 0);
+}
+
+TEST_F(Jobs, ButtonsAndDraggingEditTheSelectedJob)
+{
+    for (int count = 0; count < 3; ++count)
+        Queue().AddJob(EndlessJob(true));
+    Select(0);
+    Click(Dialog(), "Move down");
+    Click(Dialog(), "Postpone");
+    EXPECT_EQ(Column(CJobTable::Name), "Job 2, Job 1, Job 3");
+    EXPECT_EQ(Statuses(), "Waiting, Postponed, Waiting");
+
+    Drag(*List().viewport(), CenterOf(1), CenterOf(2) + 3 * (CenterOf(1) - CenterOf(0)));
+    EXPECT_EQ(EnabledButtons(), "OK, Move up, Postpone, Delete, Start");
+    Click(Dialog(), "Move up");
+    Click(Dialog(), "Delete");
+    EXPECT_EQ(Column(CJobTable::Name), "Job 2, Job 3");
+
+    ChooseMenuItem("All Waiting => Postponed");
+    EXPECT_EQ(EnabledButtons(), "OK, Move up, Postpone, Delete");
+    ChooseMenuItem("&Clear list");
+    EXPECT_EQ(EnabledButtons(), "OK");
+}
+
+}  // namespace
