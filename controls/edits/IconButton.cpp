@@ -1,5 +1,8 @@
 #include "controls/edits/IconButton.h"
 
+#include "controls/icons/Icons.h"
+
+#include <QLayout>
 #include <QStyleOptionToolButton>
 
 CIconButton::CIconButton(const QString& name, QWidget* parent)
@@ -8,6 +11,16 @@ CIconButton::CIconButton(const QString& name, QWidget* parent)
     setCheckable(true);
     setText(name);
     setToolTip(name);
+}
+
+CIconButton* CIconButton::AddTo(QLayout& layout, const QString& objectName, const QString& name)
+{
+    auto* button = new CIconButton(name);
+    button->setObjectName(objectName);
+    const QIcon icon = LoadIcon(objectName.toLower());
+    button->SetIcons(icon, icon);
+    layout.addWidget(button);
+    return button;
 }
 
 void CIconButton::SetIcons(const QIcon& unchecked, const QIcon& checked)

@@ -118,6 +118,16 @@ void CVelmorinView::OnOptionsChanged()
     viewport()->update();
 }
 
+void CVelmorinView::OnMixerChanged()
+{
+    m_cycler.UpdateTimer();
+    // An image that came from a cache has no escape times, which are what the mixer shows.
+    if (GetContext().mixer.IsActive() && !IsRendering() && !m_cycle.HasEscTimes()) {
+        StartRender();
+        SkipHistoryItem();
+    }
+}
+
 void CVelmorinView::SetInputEnabled(bool enabled)
 {
     if (!enabled)

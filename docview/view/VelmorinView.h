@@ -38,7 +38,7 @@ public:
     /// Takes a new copy of the live options.
     void OnOptionsChanged();
     /// The mixer's output was switched on or off.
-    void OnMixerChanged() { m_cycler.UpdateTimer(); }
+    void OnMixerChanged();
     void OnToolChanged() { m_tools.UpdateCursor(); }
     /// Whether the view and its history take input; they do not during a recording.
     void SetInputEnabled(bool enabled);

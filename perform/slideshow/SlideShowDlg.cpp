@@ -3,7 +3,6 @@
 #include "controls/edits/EditSliderCtrl.h"
 #include "controls/edits/IconButton.h"
 #include "controls/edits/NumEdit.h"
-#include "controls/icons/Icons.h"
 #include "docview/view/VelmorinView.h"
 
 #include <QBoxLayout>
@@ -25,16 +24,6 @@ constexpr CEditSliderCtrl::INFO IntervalInfo = {.rangeMin = 1,
                                                 .editPrecision = 1};
 constexpr int IntervalDigits = 5;
 constexpr int SliderWidth = 120;
-
-CIconButton* AddButton(QLayout& row, const QString& name, const QString& text)
-{
-    auto* button = new CIconButton(text);
-    button->setObjectName(name);
-    const QIcon icon = LoadIcon(name.toLower());
-    button->SetIcons(icon, icon);
-    row.addWidget(button);
-    return button;
-}
 
 }  // namespace
 
@@ -58,10 +47,10 @@ CSlideShowDlg::CSlideShowDlg(QWidget* parent)
 QLayout* CSlideShowDlg::MakeButtons()
 {
     auto* row = new QHBoxLayout;
-    m_states.addButton(AddButton(*row, "Play", tr("Play")), int(State::Playing));
-    m_states.addButton(AddButton(*row, "Pause", tr("Pause")), int(State::Paused));
-    m_states.addButton(AddButton(*row, "Stop", tr("Stop")), int(State::Stopped));
-    m_loop = AddButton(*row, "Loop", tr("Loop"));
+    m_states.addButton(CIconButton::AddTo(*row, "Play", tr("Play")), int(State::Playing));
+    m_states.addButton(CIconButton::AddTo(*row, "Pause", tr("Pause")), int(State::Paused));
+    m_states.addButton(CIconButton::AddTo(*row, "Stop", tr("Stop")), int(State::Stopped));
+    m_loop = CIconButton::AddTo(*row, "Loop", tr("Loop"));
     row->addWidget(m_status, 1);
 
     connect(&m_states, &QButtonGroup::idClicked, this, [this](int state) {

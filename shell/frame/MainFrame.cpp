@@ -7,6 +7,7 @@
 #include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
 #include "shell/features/JobsFeature.h"
+#include "shell/features/MixerFeature.h"
 #include "shell/features/PosterFeature.h"
 #include "shell/features/PrintFeature.h"
 #include "shell/features/RecordFeature.h"
@@ -38,6 +39,9 @@ void CMainFrame::AddFeatures()
     CRecordFeature& record = Add<CRecordFeature>();
     CPosterFeature& poster = Add<CPosterFeature>();
     Add<CJobsFeature>(record, poster);
+    Add<CRecordFeature>();
+    Add<CPosterFeature>();
+    Add<CMixerFeature>();
 }
 
 CMainFrame::CMainFrame(CFolders& folders)
