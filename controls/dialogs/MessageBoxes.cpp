@@ -14,13 +14,13 @@ Answer MsgBoxWithButtonText(const QString& text, Buttons buttons, const std::map
 
 std::optional<Answer> MessageBoxCheck(const QString& text, Buttons buttons, const QString& valueName)
 {
-    bool suppressed = CSettings::GetFlag(DontShowAgainSection, valueName, false);
+    bool suppressed = !CSettings::GetFlag(SettingsSection, valueName, true);
     if (suppressed)
         return std::nullopt;
     const Answer answer = Prompts().Ask(
         {.text = text, .buttons = buttons, .icon = MessageIcon::Question, .dontShowAgain = &suppressed});
     if (suppressed)
-        CSettings::WriteFlag(DontShowAgainSection, valueName, true);
+        CSettings::WriteFlag(SettingsSection, valueName, false);
     return answer;
 }
 

@@ -82,10 +82,7 @@ CVelmorinView* CDocumentManager::OpenDocumentFile(const QString& path)
         return &open->GetView();
     }
 
-    auto document = std::make_unique<CVelmorinDoc>(m_context);
-    if (!document->OnOpenDocument(path))
-        return nullptr;
-    CVelmorinView* view = AddFrame(std::move(document));
+    CVelmorinView* view = OpenAside(path);
     if (!view)
         return nullptr;
     m_recentFiles.Add(view->GetDocument().GetPathName());
@@ -115,6 +112,12 @@ void CDocumentManager::OnOpenRecent(int index)
 {
     if (!OpenDocumentFile(m_recentFiles.Items().value(index)))
         m_recentFiles.Remove(index);
+}
+
+CVelmorinView* CDocumentManager::OpenAside(const QString& path)
+{
+    auto document = std::make_unique<CVelmorinDoc>(m_context);
+    return document->OnOpenDocument(path) ? AddFrame(std::move(document)) : nullptr;
 }
 
 CVelmorinView* CDocumentManager::AddFrame(std::unique_ptr<CVelmorinDoc> document)

@@ -25,10 +25,12 @@ public:
     CDocumentManager(QMainWindow& window, const ViewContext& context, CCommandTarget& target);
     ~CDocumentManager() override;
 
-    // These two return the view, which is now the current one, or null.
+    // These return the view, which is now the current one, or null.
     CVelmorinView* NewDocument();
     /// A file that is open already is only activated.
     CVelmorinView* OpenDocumentFile(const QString& path);
+    /// Always in a window of its own, and without a trace in the other documents or the recent files.
+    CVelmorinView* OpenAside(const QString& path);
 
     CVelmorinView* GetCurrentView() const { return m_currentView; }
     std::vector<CVelmorinView*> GetViews() const;  ///< Oldest first.

@@ -3,6 +3,7 @@
 #include "controls/dialogs/WindowPlacement.h"
 #include "platform/Settings.h"
 #include "shell/features/ColorFeature.h"
+#include "shell/features/DemoFeature.h"
 #include "shell/features/FilesFeature.h"
 #include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
@@ -39,9 +40,8 @@ void CMainFrame::AddFeatures()
     CRecordFeature& record = Add<CRecordFeature>();
     CPosterFeature& poster = Add<CPosterFeature>();
     Add<CJobsFeature>(record, poster);
-    Add<CRecordFeature>();
-    Add<CPosterFeature>();
-    Add<CMixerFeature>();
+    CMixerFeature& mixer = Add<CMixerFeature>();
+    Add<CDemoFeature>(mixer);
 }
 
 CMainFrame::CMainFrame(CFolders& folders)
