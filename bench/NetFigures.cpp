@@ -2,23 +2,12 @@
 #include "bench/Figure.h"
 #include "bench/Scenes.h"
 #include "net/engine/ServerList.h"
-#include "tests/support/core/Snapshots.h"
 #include "tests/support/net/NetRender.h"
 #include "tests/support/net/ServerProcess.h"
 
 #include <QThread>
 
 namespace {
-
-CSnapshot ToSnapshot(const PlainScene& scene)
-{
-    CSnapshot snapshot = SampleSnapshot({scene.width, scene.height});
-    Require(snapshot.center.x.FromString(scene.x) && snapshot.center.y.FromString(scene.y) &&
-                snapshot.zoom.FromString(scene.zoom),
-            "the scene has a bad number");
-    snapshot.quality = scene.limit;
-    return snapshot;
-}
 
 /// How many times as fast two threads are in strips, with whatever servers the list has, as on a whole image.
 double StripSpeedUp(CServerList& servers, const PlainScene& scene)

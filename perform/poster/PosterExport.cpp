@@ -1,16 +1,18 @@
 #include "perform/poster/PosterExport.h"
 
 #include "controls/dialogs/StatusMsg.h"
+#include "core/util/OptionsInfo.h"
 #include "perform/poster/PausedPoster.h"
 
 #include <QFile>
 
-CPosterExport::CPosterExport(PosterOrder order, IServerPool& servers, int threadCount)
+CPosterExport::CPosterExport(PosterOrder order, IServerPool& servers, const COptionsInfo& options)
     : m_order(std::move(order))
     , m_engine(servers)
 {
-    if (!m_engine.Create(this, threadCount))
+    if (!m_engine.Create(this, options.GetThreadCount()))
         throw CException(tr("Can't launch rendering engine."));
+    m_engine.SetUseSSE2(options.useSSE2);
     if (QFile::exists(m_order.GetPausedPath()))
         LoadPaused();
     m_order.Check();

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+struct COptionsInfo;
+
 /// One export of a poster, from its start or from a pause to the finished bitmap. Destroying it aborts it,
 /// and leaves the working file where it is. UI thread only.
 class CPosterExport : public QObject {
@@ -14,7 +16,7 @@ class CPosterExport : public QObject {
 public:
     /// Starts the export, or resumes the paused one that has the same path. Throws a CException when it
     /// can't.
-    CPosterExport(PosterOrder order, IServerPool& servers, int threadCount);
+    CPosterExport(PosterOrder order, IServerPool& servers, const COptionsInfo& options);
 
     /// A resumed export has the snapshot that it was paused with.
     const PosterOrder& GetOrder() const { return m_order; }

@@ -1,7 +1,6 @@
 #include "perform/poster/PosterProgressDlg.h"
 
 #include "core/util/Duration.h"
-#include "core/util/OptionsInfo.h"
 #include "net/engine/ServerList.h"
 #include "perform/poster/PosterExport.h"
 #include "platform/Prompts.h"
@@ -73,7 +72,7 @@ void CPosterProgressDlg::Start(const PosterOrder& order, EndHandler onEnd)
         if (IsRunning())
             throw CException(tr("Another poster is in progress."));
         m_servers.GetStats().ResetStats();
-        m_export = new CPosterExport(order, m_servers, m_options.GetThreadCount());
+        m_export = new CPosterExport(order, m_servers, m_options);
     } catch (const CException& error) {
         return Report({RecordOutcome::Status::Error, error.GetErrorMessage()}, onEnd);
     }
