@@ -2,29 +2,69 @@
 
 #include "net/engine/ServerList.h"
 #include "platform/Folders.h"
+#include "tests/support/Support.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int PatienceMs = 60'000;
 constexpr int ConnectAttempts = 5;  // The handshake has a second, which a loaded machine can miss.
 
+/// The server writes its one line in one piece.
+QByteArray ReadOutput(int pipe)
+{
+    char line[256];
+    pollfd output{pipe, POLLIN, 0};
+    const ssize_t size = poll(&output, 1, PatienceMs) > 0 ? read(pipe, line, sizeof line) : 0;
+    return {line, std::max<ssize_t>(size, 0)};
+}
+
+/// Whether the process has ended; its id becomes 0 then.
+bool Reap(pid_t& id, int& status)
+{
+    if (waitpid(id, &status, WNOHANG) == id)
+        id = 0;
+    return id == 0;
+}
+
 }  // namespace
 
 CServerProcess::CServerProcess(const QStringList& arguments)
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_process.start(GetProgramFolder() + "/velmorin-server", QStringList{"--port", "0"} + arguments);
-    if (!m_process.waitForStarted(PatienceMs) || arguments.contains("--connect"))
-        return;
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(PatienceMs)) {
+    QByteArrayList words;
+    for (const QString& word :
+         QStringList{GetProgramFolder() + "/velmorin-server", "--port", "0"} + arguments)
+        words << word.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    // Not QProcess: after its way of forking, the thread sanitizer no longer sees this thread's locks.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (m_id = fork()) < 0)
+        qFatal("Can't start a server");
+    if (m_id == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(EXIT_FAILURE);
     }
-    const QString endpoint = QString::fromUtf8(m_process.readLine()).trimmed().section(' ', -1);
+    close(ends[1]);
+    m_output = ends[0];
+    if (arguments.contains("--connect"))
+        return;
+    const QString endpoint = QString::fromUtf8(ReadOutput(m_output)).trimmed().section(' ', -1);
     m_address = endpoint.section(':', 0, 0);
     m_port = endpoint.section(':', 1).toInt();
 }
@@ -32,6 +72,7 @@ CServerProcess::CServerProcess(const QStringList& arguments)
 CServerProcess::~CServerProcess()
 {
     Kill();
+    close(m_output);
 }
 
 CServer* CServerProcess::ConnectTo(CServerList& servers) const
@@ -48,22 +89,23 @@ CServer* CServerProcess::ConnectTo(CServerList& servers) const
 
 void CServerProcess::Kill()
 {
-    m_process.kill();
-    m_process.waitForFinished(PatienceMs);
+    if (m_id > 0 && kill(m_id, SIGKILL) == 0)
+        waitpid(std::exchange(m_id, 0), nullptr, 0);
 }
 
 void CServerProcess::Freeze()
 {
-    const auto id = static_cast<pid_t>(m_process.processId());
     siginfo_t info{};
-    if (id > 0 && kill(id, SIGSTOP) == 0)
-        waitid(P_PID, static_cast<id_t>(id), &info, WSTOPPED | WEXITED | WNOWAIT);
+    if (m_id > 0 && kill(m_id, SIGSTOP) == 0)
+        waitid(P_PID, static_cast<id_t>(m_id), &info, WSTOPPED | WEXITED | WNOWAIT);
 }
 
 int CServerProcess::WaitForExit()
 {
-    m_process.waitForFinished(PatienceMs);
-    const bool exited =
-        m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
-    return exited ? m_process.exitCode() : -1;
+    int status = 0;
+    if (m_id == 0 || !WaitUntil([&] { return m_id == 0 || Reap(m_id, status); })) {
+        Kill();
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <sys/types.h>
 
 class CServer;
 class CServerList;
@@ -24,11 +25,12 @@ public:
     void Kill();
     /// Leaves its connections open, but it answers nothing any more.
     void Freeze();
-    /// Its exit code, or -1 when it crashes or goes on.
+    /// Its exit code, or -1 when it crashes or has to be killed.
     int WaitForExit();
 
 private:
-    QProcess m_process;
+    pid_t m_id = 0;  ///< 0 once it has ended.
+    int m_output = -1;
     QString m_address;
     int m_port = 0;
 };
