@@ -53,8 +53,10 @@ void SetKeyRouting(QWidget& widget, KeyRouting routing)
 
 KeyRouting GetKeyRouting(const QWidget& focus, const QWidget& mainWindow)
 {
+    // A menu bar that took the focus from another window keeps it when it is no longer in use.
+    const auto* menuBar = qobject_cast<const QMenuBar*>(&focus);
     if (focus.window()->isModal() || QApplication::activePopupWidget() ||
-        qobject_cast<const QMenuBar*>(&focus))
+        (menuBar && menuBar->activeAction()))
         return KeyRouting::None;
 
     for (const QWidget* widget = &focus; widget; widget = widget->parentWidget()) {

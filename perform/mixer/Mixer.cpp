@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -87,7 +88,7 @@ bool CMixer::ConfirmImageSizes() const
 
 void CMixer::Destroy()
 {
-    m_active = m_otherMonitor = false;
+    m_active = m_otherMonitor = m_refusalShown = false;
     m_frameTimer.stop();
     m_display.Destroy();
     m_composer = {};
@@ -188,9 +189,15 @@ void CMixer::RefuseMix()
 {
     SetPlay(false);
     SetFaderPos(0);
+    // A controller goes on moving the fader, which must not open a box with every frame.
+    if (std::exchange(m_refusalShown, true))
+        return;
     const QString text = tr("Can't mix different-sized images.");
-    if (m_otherMonitor)
-        return ShowMessage(text);
-    ModelessMessageBox(text);
-    m_display.activateWindow();
+    if (m_otherMonitor) {
+        ShowMessage(text);
+        m_refusalShown = false;
+    } else {
+        ModelessMessageBox(text);  // It waits behind the output.
+        m_display.activateWindow();
+    }
 }

@@ -99,6 +99,7 @@ private:
     CDirectDrawDisplay m_display;
     bool m_active = false;
     bool m_otherMonitor = false;
+    bool m_refusalShown = false;
     QSize m_outputSize;
 
     QTimer m_frameTimer;

@@ -64,23 +64,10 @@ bool CMixerFeature::SetExclusive(bool on, std::optional<CMixer::tagDISPLAY_MODE>
         return false;
 
     m_services.modes.SetExclusiveAccelerators(IsExclusiveOnMainMonitor());
-    CoverOwnMonitor(m_mixer.IsOnOtherMonitor());
+    m_services.modes.CoverMonitor(m_mixer.IsOnOtherMonitor());
     for (CVelmorinView* view : m_services.documents.GetViews())
         view->OnMixerChanged();
     if (!on)
         emit ExclusiveLeft();
     return true;
-}
-
-void CMixerFeature::CoverOwnMonitor(bool cover)
-{
-    if (cover == m_grab.has_value())
-        return;
-    if (cover)
-        m_grab.emplace();
-    else
-        m_grab.reset();
-    if (!m_services.modes.IsFullScreen())
-        m_services.window.setWindowState(
-            m_services.window.windowState().setFlag(Qt::WindowFullScreen, cover));
 }

@@ -3,7 +3,6 @@
 #include "controls/bars/SizingDialogBar.h"
 #include "perform/mixer/Mixer.h"
 #include "shell/frame/DisplayModes.h"
-#include "shell/frame/KeyboardGrab.h"
 #include "shell/options/OptsDisplayDlg.h"
 
 class CMixerDlg;
@@ -34,12 +33,10 @@ private:
     void LeaveExclusive() override { SetExclusive(false); }
 
     void FollowDocuments();
-    void CoverOwnMonitor(bool cover);
 
     CFrameServices& m_services;
     CMixer m_mixer;
     CMixerDlg* m_dialog;  ///< The bar's.
     CSizingDialogBar m_bar;
     COptsDisplayDlg m_page;
-    std::optional<CKeyboardGrab> m_grab;  ///< While the main window covers its monitor.
 };

@@ -81,21 +81,42 @@ void CDisplayModes::SetFullScreen(bool on)
 {
     if (std::exchange(m_fullScreen, on) == on)
         return;
-    QMainWindow& window = m_services.window;
     if (on) {
-        m_geometryBeforeFullScreen = window.geometry();
         HideBars(true);
-        window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+        UpdateWindowState();
         // The focus may have been in a window that is hidden now.
-        window.activateWindow();
+        m_services.window.activateWindow();
     } else {
-        window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
-        // The window manager will do the same, but the bars, and a window that is closing, need it now.
-        if (!window.isMaximized())
-            window.setGeometry(m_geometryBeforeFullScreen);
+        UpdateWindowState();
         HideBars(false);
     }
     m_services.documents.SetFullScreen(on);
+}
+
+void CDisplayModes::CoverMonitor(bool cover)
+{
+    if (cover == m_grab.has_value())
+        return;
+    if (cover)
+        m_grab.emplace();
+    else
+        m_grab.reset();
+    UpdateWindowState();
+}
+
+void CDisplayModes::UpdateWindowState()
+{
+    QMainWindow& window = m_services.window;
+    const bool cover = m_fullScreen || m_grab;
+    if (cover && m_ownGeometry.isNull())
+        m_ownGeometry = window.geometry();
+    window.setWindowState(window.windowState().setFlag(Qt::WindowFullScreen, cover));
+    if (cover)
+        return;
+    // The window manager will do the same, but the bars, and a window that is closing, need it now.
+    if (!window.isMaximized())
+        window.setGeometry(m_ownGeometry);
+    m_ownGeometry = {};
 }
 
 void CDisplayModes::HideBars(bool hide)

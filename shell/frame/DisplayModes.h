@@ -1,7 +1,11 @@
 #pragma once
 
+#include "shell/frame/KeyboardGrab.h"
+
 #include <QObject>
 #include <QRect>
+
+#include <optional>
 
 class CFrameServices;
 
@@ -35,6 +39,8 @@ public:
     void SetExclusiveMode(IExclusiveMode* mode) { m_exclusive = mode; }
     /// Leaves only the keys that make sense while the output hides the main window.
     void SetExclusiveAccelerators(bool on);
+    /// Keeps the desktop and its keys out of the performer's way while the output is on another monitor.
+    void CoverMonitor(bool cover);
     bool IsExclusiveOnMainMonitor() const { return m_exclusive && m_exclusive->IsExclusiveOnMainMonitor(); }
 
     /// Leaves exclusive mode, then full screen.
@@ -51,6 +57,7 @@ private:
     void OnCancel();
     bool CanCancel() const;
     void HideBars(bool hide);
+    void UpdateWindowState();
     void UpdateAccelerators();
 
     CFrameServices& m_services;
@@ -59,5 +66,6 @@ private:
     bool m_exclusiveKeys = false;
     bool m_fullScreen = false;
     bool m_hadStatusBar = true;
-    QRect m_geometryBeforeFullScreen;
+    std::optional<CKeyboardGrab> m_grab;  ///< For as long as CoverMonitor says.
+    QRect m_ownGeometry;                  ///< The window's, while it fills its monitor for either reason.
 };

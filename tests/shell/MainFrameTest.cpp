@@ -105,6 +105,18 @@ TEST_F(MainFrame, FullScreenShowsOnlyTheViewAndEscapeUndoesThatFirst)
     EXPECT_FALSE(Frame().isFullScreen());
 }
 
+TEST_F(MainFrame, KeysWorkWhenAnIdleMenuBarIsLeftWithTheFocus)
+{
+    Start();
+    ShowActive(Frame());
+    QMenuBar& menuBar = *Frame().menuBar();
+    menuBar.setFocus();
+    menuBar.setActiveAction(nullptr);
+    ASSERT_TRUE(menuBar.hasFocus());
+    PressShortcut("Ctrl+N");
+    EXPECT_EQ(Titles().size(), 2);
+}
+
 TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
 {
     Start();

@@ -56,7 +56,10 @@ TEST_F(Mixer, ShowsEitherViewOrTheirBlendUntilTheLastDocumentCloses)
         EXPECT_EQ(qBlue(half.pixel(x, 9)), qBlue(a.pixel(x, 9)) / 2 + qBlue(b.pixel(x, 9)) / 2);
 
     View().SetImageSize({64, 24});
-    NextFrame();
+    for (const double position : {0.5, 0.6, 0.7}) {
+        Get().SetFaderPos(position);
+        NextFrame();
+    }
     EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't mix different-sized images."));
     EXPECT_EQ(NextFrame(), a);
 
@@ -88,6 +91,36 @@ TEST_F(Mixer, MirrorIsSymmetricAndEveryMotionStaysInsideAnOddImage)
             ASSERT_EQ(shown, shown.mirrored(false, true));
         }
     }
+}
+
+TEST_F(Mixer, FollowsAViewThatChangesInTheMiddleOfItsRenders)
+{
+    Start();
+    Show({32, 24}, 1).SetColorCycling(true);
+    Get().SetFaderPos(0.5);
+    GoLive({32, 24});
+    const struct {
+        QSize size;
+        int quality;
+        int antialias;
+    } steps[] = {{{300, 201}, 5000, 3}, {{2, 2}, 1, 1}, {{64, 3}, 0, 2}, {{32, 24}, 64, 1}};
+    for (const bool mirror : {true, false}) {
+        Get().SetMirror(mirror);
+        for (const auto& [size, quality, antialias] : steps) {
+            CSnapshot snapshot = SampleSnapshot(size);
+            snapshot.quality = quality;
+            snapshot.antialias = antialias;
+            View().SetSnapshot(snapshot);
+            NextFrame();
+        }
+    }
+
+    View().SetColorCycling(false);
+    Get().SetPalTweenTime(0);
+    Get().SetFaderPos(0);
+    Execute(PaletteInvertColor);
+    WaitForRenders();
+    EXPECT_EQ(NextFrame(), View().GetPicture());
 }
 
 TEST(OriginMotion, BouncesGlidesAndSwings)

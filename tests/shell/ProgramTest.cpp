@@ -1,4 +1,5 @@
 // The real program, on a real X server.
+#include "platform/Settings.h"
 #include "tests/support/Support.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/desktop/Desktop.h"
@@ -71,6 +72,41 @@ TEST(Program, OpensASnapshotAndExportsTheRightPixels)
     })) << wrong
         << " pixels are wrong";
 
+    desktop.Press("ctrl+q");
+    EXPECT_EQ(desktop.WaitForExit(), 0);
+}
+
+TEST(Program, PerformsOnASecondMonitorUntilThatIsUnplugged)
+{
+    const QRect projector(640, 0, 640, 1024);
+    ASSERT_TRUE(SampleSnapshot(projector.size()).Save(HomePath("set.vms")));
+    CSettings::WriteString(SettingsSection, "DisplayName", "Right");
+    CDesktop desktop;
+    desktop.SplitScreen();
+    desktop.Xdotool({"mousemove", "0", "0"});  // The main window opens on the pointer's monitor.
+    desktop.StartProgram({HomePath("set.vms")});
+    desktop.WaitForWindow("set.vms");
+    const auto showsMirror = [&] {
+        const QImage shown = desktop.TakeScreenshot().copy(projector);
+        const bool hasPicture = shown.copy(0, 0, 640, 512) != shown.copy(0, 512, 640, 512);
+        return hasPicture && shown == shown.mirrored(true, false) && shown == shown.mirrored(false, true);
+    };
+    const auto coversMonitor = [&] {
+        return desktop.Xdotool({"getwindowfocus", "getwindowgeometry"}).contains("640x1024");
+    };
+
+    desktop.Press("ctrl+F11");
+    EXPECT_TRUE(WaitUntil([&] { return showsMirror() && coversMonitor(); }));
+
+    // Neither full screen, nor the desktop's keys, nor a dialog of our own get in the way.
+    desktop.Press("F11 F11 alt+Tab ctrl+o");
+    desktop.WaitForWindow("Open");
+    desktop.Press("Escape");
+    desktop.WaitForWindow("set.vms");
+    EXPECT_TRUE(WaitUntil([&] { return showsMirror() && coversMonitor(); }));
+
+    desktop.Unplug("Right");
+    EXPECT_TRUE(WaitUntil([&] { return !showsMirror() && !coversMonitor(); }));
     desktop.Press("ctrl+q");
     EXPECT_EQ(desktop.WaitForExit(), 0);
 }

@@ -81,12 +81,29 @@ void CDesktop::Type(const QString& text)
     Xdotool({"type", "--", text});
 }
 
-QString CDesktop::Xdotool(const QStringList& arguments)
+void CDesktop::SplitScreen()
+{
+    Run("xrandr", {"--setmonitor", "Left", "640/169x1024/271+0+0", "screen"});
+    Run("xrandr", {"--setmonitor", "Right", "640/169x1024/271+640+0", "none"});
+}
+
+void CDesktop::Unplug(const QString& monitor)
+{
+    Run("xrandr", {"--delmonitor", monitor});
+}
+
+QImage CDesktop::TakeScreenshot()
+{
+    const QString arguments = "-v error -f x11grab -draw_mouse 0 -i %1 -frames:v 1 -c:v ppm -f image2pipe -";
+    return QImage::fromData(Run("ffmpeg", arguments.arg(m_environment.value("DISPLAY")).split(' ')));
+}
+
+QByteArray CDesktop::Run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    Launch(process, "xdotool", arguments);
-    Require(process.waitForFinished(), "xdotool hangs.");
-    return process.readAll().trimmed();
+    Launch(process, program, arguments);
+    Require(process.waitForFinished(), program + " hangs.");
+    return process.readAll();
 }
 
 void CDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 
@@ -22,9 +23,15 @@ public:
     void Press(const QString& keys);  ///< As xdotool names them: "ctrl+e Return".
     void Type(const QString& text);   ///< Not for line breaks: press Return.
     /// Runs xdotool and returns its output.
-    QString Xdotool(const QStringList& arguments);
+    QString Xdotool(const QStringList& arguments) { return Run("xdotool", arguments).trimmed(); }
+
+    /// Makes two monitors, "Left" and "Right", of the halves of the screen.
+    void SplitScreen();
+    void Unplug(const QString& monitor);
+    QImage TakeScreenshot();
 
 private:
+    QByteArray Run(const QString& program, const QStringList& arguments);
     void Launch(QProcess& process, const QString& program, const QStringList& arguments);
 
     QProcessEnvironment m_environment;
