@@ -1,6 +1,7 @@
 #include "perform/poster/PosterProgressDlg.h"
 
 #include "core/util/Duration.h"
+#include "docview/view/dialogs/FormDialog.h"
 #include "net/engine/ServerList.h"
 #include "perform/poster/PosterExport.h"
 #include "platform/Prompts.h"
@@ -35,12 +36,7 @@ CPosterProgressDlg::CPosterProgressDlg(CServerList& servers, const COptionsInfo&
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     const auto addField = [&](const char* name, const QString& label) {
-        auto* field = new QLabel;
-        field->setObjectName(name);
-        field->setTextFormat(Qt::PlainText);
-        field->setMinimumWidth(fontMetrics().horizontalAdvance("000000 x 000000 (00x)"));
-        form->addRow(label, field);
-        return field;
+        return AddFormReadout(*form, name, label, "000000 x 000000 (00x)");
     };
     m_fileName = addField("Filename", tr("Filename:"));
     m_imageSize = addField("ImageSize", tr("Image size:"));

@@ -1,6 +1,7 @@
 #include "perform/record/RecordStatusDlg.h"
 
 #include "core/util/Duration.h"
+#include "docview/view/dialogs/FormDialog.h"
 #include "platform/Text.h"
 
 #include <QBoxLayout>
@@ -33,11 +34,7 @@ CRecordStatusDlg::CRecordStatusDlg(QWidget* parent)
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     const auto addField = [&](const char* name, const QString& label) {
-        auto* field = new QLabel;
-        field->setObjectName(name);
-        field->setMinimumWidth(fontMetrics().horizontalAdvance("000:00:00 (00000000)"));
-        form->addRow(label, field);
-        return field;
+        return AddFormReadout(*form, name, label, "000:00:00 (00000000)");
     };
     m_duration = addField("Duration", tr("Record duration:"));
     m_recorded = addField("Recorded", tr("Amount recorded:"));

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -39,4 +40,14 @@ QLineEdit* MakeFormEdit(QDialog& dialog, const QString& name, const QString& tex
         edit->setSelection(length, -length);  // Backwards, so that a long text shows its start.
     }
     return edit;
+}
+
+QLabel* AddFormReadout(QFormLayout& form, const QString& name, const QString& label, const QString& sample)
+{
+    auto* readout = new QLabel;
+    readout->setObjectName(name);
+    readout->setTextFormat(Qt::PlainText);
+    readout->setMinimumWidth(readout->fontMetrics().horizontalAdvance(sample));
+    form.addRow(label, readout);
+    return readout;
 }

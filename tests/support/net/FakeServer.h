@@ -27,6 +27,7 @@ public:
 
     QByteArray Read(qsizetype size);
     void Write(const QByteArray& bytes);
+    void HangUp() { m_socket.Disconnect(); }
     /// Skips packets up to one of that type. Nothing when the connection ends first.
     std::optional<Packet> Await(PacketType type);
     /// Answers the hello, and the info request for a server of that many threads.
