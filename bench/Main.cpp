@@ -1,6 +1,7 @@
 #include "bench/Figure.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    const QCoreApplication application(argc, argv);
+    // Some figures run the main window: off the screen, and away from the user's settings and jobs.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return EXIT_FAILURE;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
     CFigureReporter reporter;
     const size_t figures = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -68,6 +68,7 @@ public:
     // The target of a MIDI drag, from 0 to 1.
     void SetOriginX(int channel, double x) { m_motions[channel].SetTargetX(x); }
     void SetOriginY(int channel, double y) { m_motions[channel].SetTargetY(y); }
+    QPoint GetOrigin(int channel) const { return m_motions[channel].GetOrigin(); }
 
 signals:
     /// A setting has changed. An autofade sends it only a few times a second.

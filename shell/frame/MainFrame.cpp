@@ -8,6 +8,7 @@
 #include "shell/features/HelpFeature.h"
 #include "shell/features/HistoryFeature.h"
 #include "shell/features/JobsFeature.h"
+#include "shell/features/MidiFeature.h"
 #include "shell/features/MixerFeature.h"
 #include "shell/features/PosterFeature.h"
 #include "shell/features/PrintFeature.h"
@@ -32,7 +33,7 @@ void CMainFrame::AddFeatures()
 {
     Add<CHelpFeature>();
     Add<CHistoryFeature>();
-    Add<CColorFeature>();
+    CColorFeature& colors = Add<CColorFeature>();
     Add<CFilesFeature>();
     Add<CViewBarsFeature>();
     Add<CPrintFeature>();
@@ -42,6 +43,7 @@ void CMainFrame::AddFeatures()
     Add<CJobsFeature>(record, poster);
     CMixerFeature& mixer = Add<CMixerFeature>();
     Add<CDemoFeature>(mixer);
+    Add<CMidiFeature>(mixer, colors);
 }
 
 CMainFrame::CMainFrame(CFolders& folders)

@@ -74,8 +74,7 @@ TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)
 TEST_F(MainFrame, FullScreenShowsOnlyTheViewAndEscapeUndoesThatFirst)
 {
     Start();
-    CToolDlg tool("Tool", &Frame());
-    Services().toolDialogs.Add(ToolDialog::MidiSetup, tool);
+    auto& tool = Child<CToolDlg>(Frame(), "MidiSetupDlg");
     tool.ShowInactive(true);
     ShowActive(Frame());
     const QRect frameBefore = Frame().geometry();

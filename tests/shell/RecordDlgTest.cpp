@@ -151,6 +151,7 @@ TEST_F(RecordDlg, AsksOnceWhoseParametersTheMovieGets)
 
 TEST_F(RecordDlg, PointsAreDraggedDroppedAndDeleted)
 {
+    Dialog().resize(780, 560);  // Room for all five.
     Dialog().InsertPoints(Points({1, 2, 3, 4, 5}), -1);
     const QWidget& area = *List().viewport();
     Click(area, CenterOf(1));
