@@ -41,10 +41,10 @@ bool CFileDrops::eventFilter(QObject*, QEvent* event)
         return false;
     auto& drop = static_cast<QDropEvent&>(*event);
     const QStringList paths = GetLocalFiles(*drop.mimeData());
-    if (paths.isEmpty())
+    // Never a move, after which the other program would delete the files.
+    if (paths.isEmpty() || !drop.possibleActions().testFlag(Qt::CopyAction))
         return false;
 
-    // Never a move, after which the other program would delete the files.
     drop.setDropAction(Qt::CopyAction);
     drop.accept();
     // Later, so that the other program need not wait while we load and ask.

@@ -183,6 +183,16 @@ TEST_F(FrameDocuments, DroppedFilesOpenAndPalettesWaitOutARecording)
     EXPECT_THAT(palettes, SizeIs(1));
 }
 
+TEST_F(FrameDocuments, ADragThatCanOnlyMoveItsFilesIsRefused)
+{
+    Start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(WriteSnapshot("a.vms"))});
+    QDragEnterEvent enter({}, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
 TEST(CommandLine, TakesAFileAndThePrintSwitches)
 {
     const struct {
