@@ -19,6 +19,10 @@ enum UserMessage {
     UWM_RENDERNEXT,
 };
 
+// As Qt's own, but the thread sanitizer is told of the lock inside Qt, which it cannot see.
+void PostEvent(QObject& receiver, QEvent* event);
+QEvent::Type GetEventType(QEvent& event);
+
 /// A posted event that owns its payload, so nothing leaks when the receiver goes first. The sender names
 /// each kind once:
 ///
@@ -32,13 +36,13 @@ public:
     static void Post(QObject* receiver, Payload payload)
     {
         if (receiver)
-            QCoreApplication::postEvent(receiver, new CMessage(std::move(payload)));
+            PostEvent(*receiver, new CMessage(std::move(payload)));
     }
 
     /// The payload when the event is of this kind, else null.
     static Payload* From(QEvent* event)
     {
-        return event->type() == Kind ? &static_cast<CMessage*>(event)->m_payload : nullptr;
+        return GetEventType(*event) == Kind ? &static_cast<CMessage*>(event)->m_payload : nullptr;
     }
 
 private:
