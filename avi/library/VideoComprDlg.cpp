@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -126,7 +127,7 @@ void CVideoComprDlg::AddSettingRows(QGridLayout& grid)
         grid.addWidget(row.edit, index, 1);
         grid.addWidget(row.unit, index, 2);
         connect(row.edit, &QSpinBox::valueChanged, this, [this, &setting](int value) {
-            if (!(m_list.*setting.set)(value * setting.scale)) {
+            if (!std::invoke(setting.set, m_list, value * setting.scale)) {
                 Warn(tr(setting.failure));
                 UpdateCtrls();
             }

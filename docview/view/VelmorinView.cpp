@@ -189,7 +189,9 @@ void CVelmorinView::SetThumbSize(QSize size)
 bool CVelmorinView::SaveImage(const QString& path)
 {
     QString error = tr("Can't create bitmap.");
-    if (m_cycle.GetFrame().Save(path, ExportDotsPerInch, &error))
+    // Until the first image of its size is complete, the frame is just black.
+    const CDib& frame = m_cycle.GetFrame();
+    if (GetPicture().size() == frame.GetSize() && frame.Save(path, ExportDotsPerInch, &error))
         return true;
     ShowMessage(error);
     return false;

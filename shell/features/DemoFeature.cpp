@@ -8,6 +8,7 @@
 #include "shell/features/MixerFeature.h"
 #include "shell/frame/FrameServices.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 
 namespace {
@@ -148,7 +149,9 @@ void CDemoFeature::EndDemo()
         show.SetLoop(borrowed.slideLoop);
         view->SetFitInWindow(borrowed.fitInWindow);
         view->GetDocument().SetModifiedFlag(false);
-        m_services.documents.Close(*view);
+        // With a second monitor, the user may be in the middle of one of the view's dialogs.
+        if (!QApplication::activeModalWidget())
+            m_services.documents.Close(*view);
     }
 
     const std::vector<CVelmorinView*> open = m_services.documents.GetViews();
