@@ -36,8 +36,9 @@ CDisplayModes::CDisplayModes(CFrameServices& services)
 
     services.window.installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
-            LeaveAll();
+        // Later, because docking a bar again destroys its window, which Qt may be taking the focus from.
+        if (state != Qt::ApplicationActive && (m_fullScreen || m_exclusiveKeys || m_grab))
+            QMetaObject::invokeMethod(this, &CDisplayModes::LeaveAll, Qt::QueuedConnection);
     });
     connect(&services.documents, &CDocumentManager::ViewAdded, this, [this](CVelmorinView& view) {
         if (m_recording)

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 TEST(File, AFullDiskLeavesTheOldFileAndNothingElse)
 {
     const QString path = WriteBytes(HomePath("out/file"), "old");
@@ -20,6 +22,18 @@ TEST(File, AFullDiskLeavesTheOldFileAndNothingElse)
     }
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(QDir(HomePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(File, BeingKilledDuringASaveLeavesTheOldFile)
+{
+    const QString path = WriteBytes(HomePath("file"), "old");
+    const QByteArray bytes(1 << 20, 'x');
+    const auto writeAndDie = [&](QIODevice& file) {
+        WriteAll(file, bytes.data(), bytes.size(), path);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(SaveFile(path, writeAndDie), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadBytes(path), "old");
 }
 
 TEST(File, APipeIsRefusedInsteadOfWaitedFor)

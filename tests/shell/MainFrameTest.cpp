@@ -101,7 +101,8 @@ TEST_F(MainFrame, FullScreenShowsOnlyTheViewAndEscapeUndoesThatFirst)
 
     Execute(ViewFullScreen);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    EXPECT_FALSE(Frame().isFullScreen());
+    EXPECT_TRUE(Frame().isFullScreen()) << "No window may be destroyed while Qt moves the focus.";
+    EXPECT_TRUE(WaitUntil([&] { return !Frame().isFullScreen(); }));
 }
 
 TEST_F(MainFrame, KeysWorkWhenAnIdleMenuBarIsLeftWithTheFocus)
