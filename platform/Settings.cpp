@@ -2,19 +2,61 @@
 
 #include "platform/Folders.h"
 
+#include <QEvent>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <limits>
 #include <memory>
 
 namespace {
+
+// On a disk that is nearly full, QSettings installs a truncated file and reports success. So we try first.
+bool HasRoomFor(const QString& path)
+{
+    constexpr qint64 Growth = 16 << 10;
+    const QFileInfo file(path);
+    const QByteArray bytes(file.size() + Growth, '\n');
+    QTemporaryFile trial(path);
+    return CreateFolder(file.path()) && trial.open() && trial.write(bytes) == bytes.size() && trial.flush();
+}
+
+class CSettingsFile : public QSettings {
+public:
+    CSettingsFile()
+        : QSettings(GetSettingsPath(), IniFormat)
+    {
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        return (event->type() == QEvent::UpdateRequest && !HasRoomFor(fileName())) || QSettings::event(event);
+    }
+};
+
+/// Its destructor can't be kept from writing, so the old file is held by a second name and put back.
+void Discard(std::unique_ptr<QSettings> file)
+{
+    const QByteArray path = QFile::encodeName(file->fileName());
+    const QByteArray kept = path + ".kept";
+    const bool isHeld = link(path.constData(), kept.constData()) == 0;
+    file.reset();
+    if (isHeld)
+        std::rename(kept.constData(), path.constData());
+    unlink(kept.constData());
+}
 
 std::unique_ptr<QSettings> g_file;
 
 QSettings& File()
 {
     if (!g_file)
-        g_file = std::make_unique<QSettings>(GetSettingsPath(), QSettings::IniFormat);
+        g_file = std::make_unique<CSettingsFile>();
     return *g_file;
 }
 
@@ -83,9 +125,13 @@ void CSettings::RemoveSection(const QString& section)
 
 bool CSettings::Close()
 {
-    const std::unique_ptr<QSettings> file = std::move(g_file);
+    std::unique_ptr<QSettings> file = std::move(g_file);
     if (!file)
         return true;
+    if (!HasRoomFor(file->fileName())) {
+        Discard(std::move(file));
+        return false;
+    }
     file->sync();
     return file->status() != QSettings::AccessError;
 }

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/Folders.h"
 #include "tests/support/Support.h"
 
 TEST(Settings, AreStoredAsPlainValuesAndNonsenseReadsAsTheFallback)
@@ -18,4 +19,18 @@ TEST(Settings, AreStoredAsPlainValuesAndNonsenseReadsAsTheFallback)
     ASSERT_TRUE(CSettings::Close());
     EXPECT_TRUE(ReadBytes(path).contains("\nFlag=1\n"));
     EXPECT_EQ(CSettings::GetBytes(SettingsSection, "Binary"), binary);
+}
+
+TEST(Settings, ANearlyFullDiskLeavesTheOldFile)
+{
+    CSettings::WriteString(SettingsSection, "Long", QString(2000, 'x'));
+    ASSERT_TRUE(CSettings::Close());
+    const QByteArray old = ReadBytes(GetSettingsPath());
+    {
+        const CFullDisk fullDisk(500);
+        CSettings::WriteInt(SettingsSection, "New", 1);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(CSettings::Close());
+    }
+    EXPECT_EQ(ReadBytes(GetSettingsPath()), old);
 }
