@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -16,6 +17,18 @@ constexpr quint32 ScanCodeOfZero = 19;
 bool IsPunctuation(Qt::Key key)
 {
     return key > Qt::Key_Space && key <= Qt::Key_AsciiTilde && !QChar::isLetterOrNumber(key);
+}
+
+// The letter that a US keyboard has in that place, or 0.
+char GetLatinLetter(quint32 scanCode)
+{
+    constexpr std::pair<quint32, std::string_view> Rows[] = {
+        {24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    for (const auto& [first, letters] : Rows) {
+        if (scanCode >= first && scanCode - first < letters.size())
+            return letters[scanCode - first];
+    }
+    return 0;
 }
 
 // What a key press can stand for, the most literal first.
@@ -32,6 +45,10 @@ std::vector<QKeyCombination> Meanings(const QKeyEvent& event)
         const int digit = scanCode == ScanCodeOfZero ? 0 : static_cast<int>(scanCode - ScanCodeOfOne) + 1;
         meanings.emplace_back(modifiers, static_cast<Qt::Key>(Qt::Key_0 + digit));
     }
+    // A Cyrillic or Greek keyboard has none of our letters.
+    if (const char letter = GetLatinLetter(scanCode);
+        letter && key > Qt::Key_ydiaeresis && key < Qt::Key_Escape)
+        meanings.emplace_back(modifiers, static_cast<Qt::Key>(letter));
     // On a German keyboard, Shift is merely how "=" is typed.
     if (modifiers.testFlag(Qt::ShiftModifier) && IsPunctuation(key))
         meanings.emplace_back(modifiers & ~Qt::ShiftModifier, key);

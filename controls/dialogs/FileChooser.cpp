@@ -29,8 +29,10 @@ CFileChooser::CFileChooser(const FilePrompt& prompt, QWidget* parent)
     , m_prompt(prompt)
 {
     setObjectName(u"FileChooser"_qs);
-    setOption(DontUseNativeDialog, prompt.preview != nullptr);
     const bool saving = prompt.mode == FilePrompt::Mode::Save;
+    // The desktop's own chooser asks about overwriting before the extension is added, so about the wrong
+    // file.
+    setOption(DontUseNativeDialog, saving || prompt.preview != nullptr);
     setAcceptMode(saving ? AcceptSave : AcceptOpen);
     setFileMode(saving ? AnyFile : prompt.mode == FilePrompt::Mode::Open ? ExistingFile : ExistingFiles);
     if (!prompt.caption.isEmpty())

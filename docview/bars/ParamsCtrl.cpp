@@ -111,12 +111,6 @@ std::optional<double> CParamsCtrl::Validate(const SnapshotParam& param, const QS
     return std::nullopt;
 }
 
-void CParamsCtrl::OnEndEdit(bool)
-{
-    if (!m_editedRows.empty())
-        emit Edited();
-}
-
 QStringList CParamsCtrl::GetCellChoices(int row) const
 {
     QStringList choices = SnapshotParams()[row].choices;

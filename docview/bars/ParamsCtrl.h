@@ -30,17 +30,12 @@ public:
 
     QSize sizeHint() const override;  ///< Shows every row.
 
-signals:
-    /// An editing pass has ended in which some cell was accepted.
-    void Edited();
-
 protected:
     /// The row of each value that was accepted in this pass, in order.
     const std::vector<int>& GetEditedRows() const { return m_editedRows; }
 
     void OnBeginEdit() override;
     bool AcceptCellText(int row, int column, const QString& text) override;
-    void OnEndEdit(bool modified) override;
     QStringList GetCellChoices(int row) const override;
 
 private:

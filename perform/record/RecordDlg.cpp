@@ -274,6 +274,8 @@ bool CRecordDlg::Validate(const CRecordInfo& info)
 
 void CRecordDlg::OnStart()
 {
+    if (!m_points->CommitEdit())
+        return;
     const CRecordInfo info = GetInfo();
     if (!Validate(info))
         return;

@@ -163,6 +163,12 @@ void CRecordPointsPane::RemoveAllPoints()
     UpdateCtrls();
 }
 
+bool CRecordPointsPane::CommitEdit()
+{
+    m_params->EndEdit(PopupEnd::Commit);
+    return !m_params->GetEditor();
+}
+
 void CRecordPointsPane::OnInsert()
 {
     if (!m_view)

@@ -32,6 +32,8 @@ public:
     /// Asks whose parameters are to hold, when they differ. A negative index appends.
     void InsertPoints(const std::vector<CSnapshot>& points, int index);
     void RemoveAllPoints();
+    /// Takes over a parameter that is still being typed. False when it was refused.
+    bool CommitEdit();
 
     CRecordPointList& GetList() const { return *m_list; }
 

@@ -123,6 +123,7 @@ TEST_F(KeyRouter, UnderstandsRealKeyboards)
         {"German =", Qt::Key_Equal, Qt::ShiftModifier, 19, ImageZoomIn},
         {"French Ctrl+0", Qt::Key_Agrave, Qt::ControlModifier, 19, ViewFitInWindow},
         {"French -", Qt::Key_Minus, Qt::NoModifier, 15, ImageZoomOut},
+        {"Russian H", Qt::Key(0x420), Qt::NoModifier, 43, ToolHand},
         {"keypad -", Qt::Key_Minus, Qt::KeypadModifier, 82, ImageZoomOut},
     };
     for (const auto& [what, key, modifiers, scanCode, command] : cases)

@@ -56,6 +56,7 @@ CServerProcess::CServerProcess(const QStringList& arguments)
         qFatal("Can't start a server");
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setpgid(0, 0);  // A group with a frozen member is hung up on when the shell that started it ends.
         dup2(ends[1], STDOUT_FILENO);
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
