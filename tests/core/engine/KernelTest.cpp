@@ -52,7 +52,8 @@ TEST(Kernel, RowsMayHaveAnyWidth)
     for (const int width : {2, 3, 7, 8, 9, 12, 13, 31, 32, 33, 2047, 2048, 2049, 4100}) {
         // About 0.01 wide whatever the width, where the counts run from 30 to the limit.
         const std::string zoom = std::to_string(100 * width);
-        ExpectPlainCounts({.x = "-0.745", .y = "0.113", .zoom = zoom.c_str(), .width = width, .height = 3, .limit = 400});
+        ExpectPlainCounts(
+            {.x = "-0.745", .y = "0.113", .zoom = zoom.c_str(), .width = width, .height = 3, .limit = 400});
     }
 }
 
