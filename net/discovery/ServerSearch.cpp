@@ -58,8 +58,14 @@ std::vector<CServerInfo> CServerSearch::ScanRange(AddressRange range, const Prog
 
         uint32_t address = range.start;
         for (; address <= range.end && progress(address); ++address) {
-            if (!HasBroadcastByte(address))
-                m_finder.SendRequest(address);
+            if (HasBroadcastByte(address))
+                continue;
+            // Requests to absent hosts fill the socket's buffer until the system gives up on them, which
+            // takes three time-outs.
+            constexpr int MaxTries = 5;
+            int tries = 1;
+            while (!m_finder.SendRequest(address) && tries < MaxTries && progress(address))
+                ++tries;
         }
         if (address > range.end)
             std::this_thread::sleep_for(WFindServers::Timeout);  // For late replies.

@@ -4,6 +4,8 @@
 #include "net/servers/ProgressBarDelegate.h"
 #include "platform/Text.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <functional>
 
@@ -45,8 +47,11 @@ std::vector<CServer*> CServerListCtrl::GetSelectedServers() const
 
 void CServerListCtrl::UpdateRows()
 {
-    if (GetSortColumn() >= Threads)
+    if (GetSortColumn() >= Threads) {
+        const int position = verticalScrollBar()->value();
         Sort();
+        verticalScrollBar()->setValue(position);
+    }
     RedrawItems();
 }
 

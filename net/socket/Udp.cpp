@@ -2,9 +2,13 @@
 
 #include "net/socket/Error.h"
 
+#include <QNetworkInterface>
+
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 
 WUdp::WUdp()
@@ -19,6 +23,8 @@ WUdp::WUdp(int port, const QString& bindAddress)
         const int error = errno;
         throw WError(m_socket.IsOpen() ? WError::Code::UdpBind : WError::Code::UdpCreate, error);
     }
+    // Room for a whole subnet's datagrams, which wait here while the system looks for their hosts.
+    m_socket.SetOption(SOL_SOCKET, SO_SNDBUF, 1 << 20);
 }
 
 std::unique_ptr<WUdp> WUdp::ListenForBroadcasts(int port, const QString& adapterName)
@@ -52,7 +58,16 @@ int WUdp::Broadcast(int port, const void* data, size_t length, QDeadlineTimer de
 {
     if (!m_socket.SetOption(SOL_SOCKET, SO_BROADCAST, 1))
         return NoteResult(-1);
-    const int sent = SendTo({BroadcastAddress, port}, data, length, deadline);
+    int sent = SendTo({BroadcastAddress, port}, data, length, deadline);
+    if (sent < 0 && m_lastError == ENETUNREACH) {
+        // On a network without a gateway the system must be told which adapter to use.
+        for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
+            if (adapter.flags().testFlag(QNetworkInterface::CanBroadcast) &&
+                m_socket.SetOption(IPPROTO_IP, IP_UNICAST_IF, static_cast<int>(htonl(adapter.index()))))
+                sent = std::max(sent, SendTo({BroadcastAddress, port}, data, length, deadline));
+        }
+        m_socket.SetOption(IPPROTO_IP, IP_UNICAST_IF, 0);
+    }
     m_socket.SetOption(SOL_SOCKET, SO_BROADCAST, 0);
     return sent;
 }

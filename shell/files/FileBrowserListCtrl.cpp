@@ -32,6 +32,11 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Searching and renaming work on the current cell, and are meant for the name.
+        if (const QModelIndex current = this->currentIndex(); current.column() > CDirList::NameColumn) {
+            this->selectionModel()->setCurrentIndex(current.siblingAtColumn(CDirList::NameColumn),
+                                                    QItemSelectionModel::NoUpdate);
+        }
         const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (isEnter && this->state() != QAbstractItemView::EditingState)
             m_owner.OpenSelected();

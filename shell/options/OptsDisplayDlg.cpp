@@ -27,6 +27,7 @@ COptsDisplayDlg::COptsDisplayDlg()
         const QSize pixels = index < 0 ? QSize(0, 0) : m_devices[index].GetPixelSize();
         size->setText(FormatText("%d x %d", pixels.width(), pixels.height()));
     });
+    connect(m_combo, &QComboBox::activated, this, [this] { m_picked = true; });
     AddRow(tr("&Display:"), m_combo, size);
     AddInt("FrameRate", tr("&Frame rate:"), &COptionsInfo::frameRate, COptionsInfo::FrameRateLimits,
            tr("Hz"));
@@ -44,6 +45,7 @@ int COptsDisplayDlg::FindDevice() const
 
 void COptsDisplayDlg::UpdateDevices()
 {
+    m_picked = false;
     m_combo->clear();
     m_devices = EnumDirectDrawDevices();
     for (const CDDEnumObj& device : m_devices)
@@ -60,7 +62,7 @@ void COptsDisplayDlg::Load(const COptionsInfo& options)
 void COptsDisplayDlg::OnOK()
 {
     // A projector that is merely unplugged stays the choice, until the user makes another.
-    if (m_combo->currentIndex() != FindDevice())
+    if (m_picked || m_combo->currentIndex() != FindDevice())
         SetDisplayName(m_devices[m_combo->currentIndex()].driverName);
 }
 

@@ -27,4 +27,5 @@ private:
     QString m_displayName;
     std::vector<CDDEnumObj> m_devices;
     QComboBox* m_combo;
+    bool m_picked = false;  ///< By the user, since the list was filled.
 };

@@ -95,21 +95,44 @@ TEST(Discovery, ListsOnlySoundRepliesOnceAndEndsInAFlood)
                 ElementsAre(QString(128, 'A') + " 127.0.0.2"));
 }
 
-/// A broadcast must not reach a real network, so the test runs itself again in a network of its own.
+constexpr char Isolated[] = "VELMORIN_TEST_ISOLATED_NETWORK";
+
+/// A search must not reach a real network, so the test runs itself again in one of its own, which the shell
+/// commands of `setup` make.
+static void RerunIsolated(const QString& setup)
+{
+    const QString isolate = "ip link set lo up && " + setup;
+    if (QProcess::execute("unshare", {"-rn", "sh", "-c", isolate}) != 0)
+        GTEST_SKIP() << "This system allows no such network namespace.";
+    const QString script = isolate + " && " + Isolated + "=1 exec \"$0\" --gtest_filter=Discovery." +
+                           testing::UnitTest::GetInstance()->current_test_info()->name();
+    const QString program = QCoreApplication::applicationFilePath();
+    EXPECT_EQ(QProcess::execute("unshare", {"-rn", "sh", "-c", script, program}), 0);
+}
+
+TEST(Discovery, FindsServersOnASwitchWithoutAGatewayAndAmongAbsentHosts)
+{
+    if (!qEnvironmentVariableIsSet(Isolated)) {
+        return RerunIsolated("ip link add near type veth peer name far && ip link set far up && "
+                             "ip link set near up && for host in 1 87 174; do "
+                             "ip address add 10.9.9.$host/24 dev near; done");
+    }
+
+    const CServerProcess open(Arguments("open", "0.0.0.0", 4001));
+    EXPECT_THAT(Describe(CServerSearch(4001, {}).Broadcast()), ElementsAre("OPEN 10.9.9.1"));
+
+    // The requests to absent hosts that come before these would fill a socket's usual buffer.
+    const CServerProcess first(Arguments("first", "10.9.9.87", 4000)),
+        second(Arguments("second", "10.9.9.174", 4000));
+    const AddressRange range = AddressRange::Parse("10.9.9.2", "10.9.9.254").value();
+    EXPECT_THAT(Describe(CServerSearch(4000, {}).ScanRange(range, [](uint32_t) { return true; })),
+                UnorderedElementsAre("FIRST 10.9.9.87", "SECOND 10.9.9.174"));
+}
+
 TEST(Discovery, ABroadcastFindsEveryServer)
 {
-    const char* const Isolated = "VELMORIN_TEST_ISOLATED_NETWORK";
-    if (!qEnvironmentVariableIsSet(Isolated)) {
-        const QString isolate = "ip link set lo up && ip route add default dev lo src 127.0.0.1";
-        if (QProcess::execute("unshare", {"-rn", "sh", "-c", isolate}) != 0)
-            GTEST_SKIP() << "This system allows no network namespace.";
-        const QString script =
-            isolate + " && " + Isolated + "=1 exec \"$0\" --gtest_filter=*ABroadcastFinds*";
-        EXPECT_EQ(QProcess::execute("unshare",
-                                    {"-rn", "sh", "-c", script, QCoreApplication::applicationFilePath()}),
-                  0);
-        return;
-    }
+    if (!qEnvironmentVariableIsSet(Isolated))
+        return RerunIsolated("ip route add default dev lo src 127.0.0.1");
 
     const CServerProcess first(Arguments("first", "127.0.0.2", 4000)),
         second(Arguments("second", "127.0.0.3", 4000));
