@@ -5,9 +5,7 @@
 #include <QUuid>
 
 #include <RtMidi.h>
-#include <fcntl.h>
 #include <jack/jack.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -16,15 +14,6 @@
 namespace {
 
 constexpr char ServerVariable[] = "JACK_DEFAULT_SERVER";
-
-/// JACK names a client's socket after the client alone, so clients of one name get in each other's way even
-/// on different servers. The lock on the sockets' folder lasts until this process ends.
-void WaitForOtherTests()
-{
-    static const int folder = open("/dev/shm", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (flock(folder, LOCK_EX) != 0)
-        throw std::runtime_error("Can't lock the folder of JACK's sockets");
-}
 
 /// Waits until a client can connect and the condition holds for it.
 void WaitForServer(const std::function<bool(jack_client_t*)>& condition)
@@ -42,7 +31,6 @@ void WaitForServer(const std::function<bool(jack_client_t*)>& condition)
 
 CMidiController::CMidiController()
 {
-    WaitForOtherTests();
     const QString server = "velmorin-" + QUuid::createUuid().toString(QUuid::Id128).left(12);
     qputenv(ServerVariable, server.toUtf8());
     qputenv("JACK_NO_AUDIO_RESERVATION", "1");

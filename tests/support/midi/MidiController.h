@@ -8,7 +8,8 @@
 class RtMidiOut;
 
 /// A MIDI controller on a JACK server of the test's own, which is the only one that this process sees while
-/// the controller lives. What goes wrong ends the test.
+/// the controller lives. What goes wrong ends the test. The test must run ALONE: all of a user's JACK servers
+/// and clients share their sockets' names and a database, and hang when they get in each other's way.
 class CMidiController {
     Q_DISABLE_COPY_MOVE(CMidiController)
 
