@@ -34,14 +34,14 @@ void WriteRGBLine(CTextFile& file, ColorRef color)
     file.Write(FormatText("%d %d %d\n", GetRed(color), GetGreen(color), GetBlue(color)));
 }
 
-std::optional<ColorRef> ReadRGBLine(CTextFile& file)
+/// One entry of a colour list; a channel outside 0..255 is a bad line, as it cannot be told what was meant.
+std::optional<ColorRef> ParseRGBLine(const QString& line)
 {
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    if (ScanText(NextLine(file), "%u %u %u", &red, &green, &blue) != 3)
+    int channels[3] = {};
+    if (ScanText(line, "%d %d %d", &channels[0], &channels[1], &channels[2]) != 3 ||
+        !std::ranges::all_of(channels, [](int channel) { return channel >= 0 && channel <= 255; }))
         return std::nullopt;
-    return (red | (green & 0xFF) << 8 | blue << 16) & 0xFFFFFF;
+    return static_cast<ColorRef>(channels[0] | channels[1] << 8 | channels[2] << 16);
 }
 
 }  // namespace
@@ -139,12 +139,20 @@ bool DPalette::WriteRGBList(CTextFile& file, int count, RGBListFlags flags) cons
 bool DPalette::ReadRGBList(CTextFile& file, RGBListFlags flags)
 {
     DPalette read;
-    while (!file.AtEnd()) {
-        const std::optional<ColorRef> color = ReadRGBLine(file);
-        if (!color)
+    // Blank lines are only allowed at the end, where editors like to leave them.
+    int blankLines = 0;
+    while (const std::optional<QString> line = file.ReadLine()) {
+        if (line->trimmed().isEmpty()) {
+            ++blankLines;
+            continue;
+        }
+        const std::optional<ColorRef> color = ParseRGBLine(*line);
+        if (blankLines > 0 || !color)
             return false;
         read.emplace_back().Set(DRGB::FromColorRef(*color));
     }
+    if (!file.AtEnd())
+        return false;
     if (flags.firstIsBackground) {
         if (read.empty())
             return false;

@@ -150,3 +150,36 @@ TEST(RGBList, FailuresChangeNeitherFileNorPalette)
     EXPECT_EQ(ReadBytes(path), text);
     EXPECT_EQ(palette, Ramp());
 }
+
+TEST(RGBList, ImportTakesEachLineAsOneColourAndRefusesWhatIsOutOfRange)
+{
+    const struct {
+        const char* text;
+        std::vector<ColorRef> colors;  ///< Empty: the import is refused.
+    } cases[] = {
+        {"255 0 0\n0 255 0\n0 0 255\n", {0x0000FF, 0x00FF00, 0xFF0000}},
+        {"1 2 3\r\n\r\n\n  \n", {0x030201}},
+        {"1 2 3 a comment\n", {0x030201}},
+        {"256 0 0\n", {}},
+        {"0 300 0\n", {}},
+        {"0 0 256\n", {}},
+        {"-1 0 0\n", {}},
+        {"1 2\n", {}},
+        {"1 2 3\n\n4 5 6\n", {}},
+        {"\n1 2 3\n", {}},
+    };
+    const QString path = HomePath("list.map");
+    for (const auto& [text, colors] : cases) {
+        SCOPED_TRACE(text);
+        WriteBytes(path, text);
+        DPalette palette = Ramp();
+        EXPECT_EQ(palette.Import(path, {}), !colors.empty());
+        if (colors.empty()) {
+            EXPECT_THAT(User().TakeMessages(), ElementsAre("Error importing palette."));
+            EXPECT_EQ(palette, Ramp());
+        } else {
+            EXPECT_TRUE(std::ranges::equal(
+                palette, colors, {}, [](const CGradientPt& point) { return point.AsRGB().ToColorRef(); }));
+        }
+    }
+}
