@@ -2,7 +2,6 @@
 
 #include "platform/WaitCursor.h"
 
-#include <algorithm>
 #include <utility>
 
 CEngine::~CEngine()
@@ -52,11 +51,6 @@ void CEngine::SetNotify(QObject* notify)
 void CEngine::SetUseSSE2(bool use)
 {
     m_instructionSet = use ? BestInstructionSet() : InstructionSet::Scalar;
-}
-
-void CEngine::SetInstructionSet(InstructionSet set)
-{
-    m_instructionSet = std::min(set, BestInstructionSet());
 }
 
 void CEngine::Render(const RENDER_INFO& request, const CBigRect& bounds)

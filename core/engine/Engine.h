@@ -44,8 +44,6 @@ public:
     /// On: the kernels run on the processor's widest vectors. Off: on one sample at a time.
     void SetUseSSE2(bool use);
     bool IsUsingSSE2() const { return m_instructionSet != InstructionSet::Scalar; }
-    /// For measurements. A set that the processor lacks gives way to the best that it has.
-    void SetInstructionSet(InstructionSet set);
 
     /// The precision to which the bounds of later requests are rounded, and that deep zoom works at.
     void SetPrecision(unsigned bits) { m_bounds.SetPrecision(bits); }

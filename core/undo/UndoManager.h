@@ -25,8 +25,6 @@ public:
     bool CanRedo() const { return m_position < m_states.GetSize(); }
     /// Of the edit that Undo would take back; 0 without one.
     uint16_t GetUndoCode() const { return CanUndo() ? m_states[m_position - 1].code : 0; }
-    /// Whether this manager is in the middle of an undo or a redo.
-    bool IsSwapping() const { return m_swapping; }
 
     const QString& GetUndoTitle() const { return m_undoTitle; }
     const QString& GetRedoTitle() const { return m_redoTitle; }

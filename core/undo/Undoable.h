@@ -17,7 +17,6 @@ public:
     virtual ~CUndoable() = default;
 
     void SetUndoManager(CUndoManager* manager) { m_undoManager = manager; }
-    CUndoManager* GetUndoManager() const { return m_undoManager; }
 
     /// Tells the manager, if there is one, of an edit. It asks at once for the state to come back to.
     void NotifyUndoableEdit(uint16_t code, UndoFlags flags = {});
