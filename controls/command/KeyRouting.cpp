@@ -81,9 +81,11 @@ bool IsKeyOffered(const QKeyEvent& event, const QWidget& focus, KeyRouting routi
         return true;
     if (IsTextField(focus))
         return IsOfferedByTextField(event, focus);
-    if (routing == KeyRouting::TypeAhead)
-        return event.modifiers() != Qt::NoModifier || event.text().isEmpty() ||
-               !event.text().front().isPrint();
+    if (routing == KeyRouting::TypeAhead) {
+        // Shift is part of typing a capital or a "!", which a name may begin with.
+        return event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+               event.text().isEmpty() || !event.text().front().isPrint();
+    }
     return routing == KeyRouting::All || IsLetter(key) ||
            event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
 }

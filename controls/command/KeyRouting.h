@@ -9,7 +9,7 @@ enum class KeyRouting {
     None,        ///< The default for windows other than the main window and its bars.
     ToolDialog,  ///< Function keys, letters, and keys with Ctrl or Shift. Keys with Alt stay in the dialog.
     BarDialog,   ///< The same, and keys with Alt too.
-    TypeAhead,   ///< All but plain characters, with which a list is searched.
+    TypeAhead,   ///< All but the characters typed, with or without Shift, with which a list is searched.
     All,         ///< The default in the main window and its bars.
 };
 

@@ -3,6 +3,7 @@
 #include "controls/bars/SizingDialogBar.h"
 #include "controls/command/CommandInfo.h"
 #include "controls/command/CommandTable.h"
+#include "controls/command/KeyRouting.h"
 #include "controls/dialogs/ChildDlg.h"
 #include "controls/dialogs/ToolDlg.h"
 #include "controls/edits/NoteEdit.h"
@@ -63,6 +64,8 @@ TEST_F(KeyRouter, EachPlaceKeepsTheKeysItNeeds)
     auto* number = new CNumEdit(tool);
     auto* readOnly = new QLineEdit(m_view);
     readOnly->setReadOnly(true);
+    auto* files = new QWidget(m_view);
+    SetKeyRouting(*files, KeyRouting::TypeAhead);
     auto* modal = new QDialog(&m_frame);
     modal->setModal(true);
 
@@ -96,6 +99,15 @@ TEST_F(KeyRouter, EachPlaceKeepsTheKeysItNeeds)
           {"Shift+H", None},
           {"Shift+1", None},
           {"Shift+Ins", None}}},
+        {"file list",
+         files,
+         {{"H", None},
+          {"Shift+H", None},
+          {"Shift+1", None},
+          {"Shift+Del", EditCut},
+          {"Ctrl+S", FileSave},
+          {"Esc", ImageCancel},
+          {"F5", ImageRender}}},
         {"number", number, {{"Shift+H", ViewHistory}, {"-", None}, {"Ctrl+V", None}}},
         {"text that ignores the key", readOnly, {{"Del", None}, {"H", None}}},
         {"modal", new CChildDlg(modal), {{"F5", None}, {"Ctrl+S", None}}},

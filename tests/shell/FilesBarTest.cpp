@@ -131,6 +131,12 @@ TEST_F(FilesBar, IsWorkedWithTheKeyboard)
     PressKey(Qt::Key_M);
     EXPECT_EQ(List().GetItemPath(List().GetSelected()), HomePath("files/maze.vms"));
     EXPECT_TRUE(IsChecked(ToolHand));
+    // A capital searches too, and does not show the mixer.
+    List().GetView().keyboardSearch({});  // Forgets the letter typed before.
+    Select("..");
+    PressKey(Qt::Key_M, Qt::ShiftModifier);
+    EXPECT_EQ(List().GetItemPath(List().GetSelected()), HomePath("files/maze.vms"));
+    EXPECT_FALSE(IsChecked(ViewMixer));
 
     for (const Qt::Key end : {Qt::Key_Escape, Qt::Key_Return}) {
         EXPECT_TRUE(QFile::exists(HomePath("files/maze.vms")));
