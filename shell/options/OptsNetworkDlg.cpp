@@ -66,7 +66,10 @@ void COptsNetworkDlg::Load(const COptionsInfo& options)
 
 void COptsNetworkDlg::OnOK()
 {
-    Select(m_combo->currentIndex() - 1);
+    // An adapter that is unplugged now shows as the default, yet stays named in the settings, so that it is
+    // used again once it is back, unless the user chooses another.
+    if (const int index = m_combo->currentIndex() - 1; index != m_selected)
+        Select(index);
 }
 
 void COptsNetworkDlg::OnResetAll()

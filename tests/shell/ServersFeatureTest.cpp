@@ -1,5 +1,6 @@
 #include "net/engine/ServerList.h"
 #include "net/servers/ServerListCtrl.h"
+#include "platform/Settings.h"
 #include "tests/support/net/FakeServer.h"
 #include "tests/support/net/ServerProcess.h"
 #include "tests/support/shell/FrameTest.h"
@@ -58,4 +59,22 @@ TEST_F(ServersFeature, AServerJoinsThroughTheListenerAndRendersForTheView)
     OnNetworkPage([](QWidget& sheet) { Click(sheet, "ListenServers"); });
     EXPECT_THROW(WTcp("127.0.0.1", port.toInt()), WError);
     EXPECT_TRUE(Servers().HasServers());
+}
+
+TEST_F(ServersFeature, AnAdapterThatIsUnpluggedStaysChosen)
+{
+    const auto stored = [] { return CSettings::GetString(SettingsSection, "NicDescrip"); };
+    CSettings::WriteString(SettingsSection, "NicDescrip", "unplugged0");
+    Start();
+    EXPECT_EQ(Servers().GetNicAddress(), "");
+    OnNetworkPage([](QWidget& sheet) { EXPECT_EQ(Child<QComboBox>(sheet, "NicDescrip").currentIndex(), 0); });
+    EXPECT_EQ(stored(), "unplugged0");
+    EXPECT_EQ(Servers().GetNicAddress(), "");
+
+    OnNetworkPage([](QWidget& sheet) { Child<QComboBox>(sheet, "NicDescrip").setCurrentText("lo"); });
+    EXPECT_EQ(stored(), "lo");
+    EXPECT_EQ(Servers().GetNicAddress(), "127.0.0.1");
+    OnNetworkPage([](QWidget& sheet) { Child<QComboBox>(sheet, "NicDescrip").setCurrentIndex(0); });
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(Servers().GetNicAddress(), "");
 }
