@@ -111,6 +111,13 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
         QTableWidget::mousePressEvent(event);
 }
 
+// The press that opened the editor still holds the mouse: dragging on would select other rows beneath it.
+void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_editor || event->buttons() == Qt::NoButton)
+        QTableWidget::mouseMoveEvent(event);
+}
+
 void CGridCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F2 && currentRow() >= 0)

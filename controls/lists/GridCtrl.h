@@ -31,6 +31,7 @@ protected:
     virtual QStringList GetCellChoices(int row) const;
 
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void updateEditorGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

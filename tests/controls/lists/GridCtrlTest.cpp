@@ -104,6 +104,18 @@ TEST_F(GridCtrl, AClickElsewhereCommitsFirst)
     EXPECT_THAT(log, ElementsAre("begin", "0=11", "modified", "begin", "2=31", "modified", "button"));
 }
 
+TEST_F(GridCtrl, DraggingOnFromTheEditedCellSelectsNoOtherRow)
+{
+    const auto cell = [this](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
+    Drag(*grid->viewport(), cell(0), cell(2));
+    ASSERT_NE(grid->GetEditor(), nullptr);
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_THAT(grid->selectionModel()->selectedRows(), ElementsAre(grid->model()->index(0, 0)));
+    TypeOver("11");
+    PressKey(Qt::Key_Return);
+    EXPECT_THAT(log, ElementsAre("begin", "0=11", "modified"));
+}
+
 TEST_F(GridCtrl, ARefusedTextStaysInTheEditorAndNeverInTheCell)
 {
     ClickCell(0);
