@@ -19,6 +19,6 @@ int main(int argc, char** argv)
 
     CVelmorinApp program;
     const int result = program.InitInstance(QApplication::arguments()) ? QApplication::exec() : EXIT_FAILURE;
-    program.ExitInstance();
-    return result;
+    const int status = program.ExitInstance();
+    return result != EXIT_SUCCESS ? result : status;
 }

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 CVelmorinApp::CVelmorinApp() = default;
 CVelmorinApp::~CVelmorinApp() = default;
 
@@ -50,13 +52,15 @@ bool CVelmorinApp::ProcessShellCommand(const CCommandLineInfo& command)
     return true;
 }
 
-void CVelmorinApp::ExitInstance()
+int CVelmorinApp::ExitInstance()
 {
     if (!m_frame)
-        return;
+        return EXIT_FAILURE;
+    const int exitCode = m_frame->GetServices().exitCode;
     m_frame.reset();
     m_folders.Write();
     if (!CSettings::Close())
         ShowMessage(tr("Can't save the settings in %1.").arg(GetSettingsPath()));
     m_shutdown.PowerOffIfArmed();
+    return exitCode;
 }

@@ -23,8 +23,8 @@ public:
     /// when the program cannot run.
     bool InitInstance(const QStringList& arguments);
     /// Destroys the main window, without questions, writes the settings and, when a job run asked for it,
-    /// switches the machine off.
-    void ExitInstance();
+    /// switches the machine off. Returns the status that the program is to end with.
+    int ExitInstance();
 
     /// Between the two calls above.
     CMainFrame& GetMainFrame() const { return *m_frame; }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -49,10 +50,10 @@ CPrintFeature::CPrintFeature(CFrameServices& services)
 void CPrintFeature::PrintAndExit(CVelmorinView& view, const QString& printerName)
 {
     if (WaitForImage(view)) {
-        if (printerName.isEmpty())
-            m_printer.Print(MakePage(view));
-        else
-            m_printer.PrintTo(MakePage(view), printerName);
+        const bool printed = printerName.isEmpty() ? m_printer.Print(MakePage(view))
+                                                   : m_printer.PrintTo(MakePage(view), printerName);
+        if (!printed)
+            m_services.exitCode = EXIT_FAILURE;
     }
     m_services.window.close();
 }

@@ -51,6 +51,8 @@ public:
     CToolDialogs toolDialogs;
     CDisplayModes modes;
     CFileDrops drops;
+    /// What the program ends with: a task of the command line that fails sets it to EXIT_FAILURE.
+    int exitCode = 0;
 
     /// Asked before the main window closes, and before any document is; false keeps it open.
     void AddCloseGuard(std::function<bool()> mayClose);
@@ -63,7 +65,7 @@ signals:
     /// The window is shown, with its first document.
     void Started();
     /// In place of Started: the command line asks to print the view and to close the window. An empty name
-    /// leaves the choice of the printer to the user.
+    /// leaves the choice of the printer to the user. A print that fails sets exitCode.
     void PrintRequested(CVelmorinView& view, const QString& printer);
     /// The user changed the options, and the views have taken them.
     void OptionsChanged(const COptionsInfo& before);

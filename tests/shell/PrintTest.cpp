@@ -65,25 +65,41 @@ TEST_F(Printing, AFileHoldsTheExactImageAndSurvivesAFailedPrint)
     EXPECT_THAT(ReadPdfImages(), ElementsAre(View().GetPicture()));
 }
 
-TEST_F(Printing, TheCommandLinePrintsTheFinishedImageAndExits)
+TEST_F(Printing, TheCommandLinePrintsTheFinishedImageAndExitsWithItsOutcome)
 {
     const QString path = WriteSnapshot("a.vms");
     Start({path});
     const QImage picture = View().GetPicture();
     Quit();
 
+    const struct {
+        QStringList arguments;
+        QString output;  ///< What the user chooses in the print dialog.
+        int status;
+    } runs[] = {
+        {{"/p", path}, HomePath("page.pdf"), EXIT_SUCCESS},
+        {{"/pt", path, "No such printer"}, {}, EXIT_FAILURE},
+        {{"-p", path}, HomePath("nowhere/page.pdf"), EXIT_FAILURE},
+    };
+    QString output;
     QTimer user;
-    user.callOnTimeout([] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-            PrintToFile(*dialog);
+    user.callOnTimeout([&output] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->printer()->setOutputFileName(output);
+            dialog->QDialog::done(QDialog::Accepted);
+        }
     });
     user.start(1);
-    for (const QStringList& arguments : {QStringList{"/p", path}, {"/pt", path, "No such printer"}}) {
+    for (const auto& run : runs) {
+        output = run.output;
         CVelmorinApp app;
-        ASSERT_TRUE(app.InitInstance(QStringList{"Velmorin"} + arguments));
+        ASSERT_TRUE(app.InitInstance(QStringList{"Velmorin"} + run.arguments));
         EXPECT_TRUE(WaitUntil([&app] { return !app.GetMainFrame().isVisible(); }));
-        app.ExitInstance();
+        EXPECT_EQ(app.ExitInstance(), run.status) << run.arguments.join(' ').toStdString();
     }
     EXPECT_THAT(ReadPdfImages(), ElementsAre(picture));
-    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't find printer No such printer."));
+    const QStringList messages = User().TakeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "Can't find printer No such printer.");
+    EXPECT_TRUE(messages[1].contains(HomePath("nowhere"))) << messages[1].toStdString();
 }

@@ -52,25 +52,24 @@ QPrinter& CImagePrinter::Prepare(const PrintPage& page)
     return printer;
 }
 
-void CImagePrinter::Print(const PrintPage& page)
+bool CImagePrinter::Print(const PrintPage& page)
 {
     QPrinter& printer = Prepare(page);
     QPrintDialog dialog(&printer, &m_dialogParent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() == QDialog::Accepted)
-        Output(page, printer);
+    return dialog.exec() != QDialog::Accepted || Output(page, printer);
 }
 
-void CImagePrinter::PrintTo(const PrintPage& page, const QString& printerName)
+bool CImagePrinter::PrintTo(const PrintPage& page, const QString& printerName)
 {
     // QPrinter would keep the default printer.
     if (!QPrinterInfo::availablePrinterNames().contains(printerName)) {
         ShowMessage(tr("Can't find printer %1.").arg(printerName));
-        return;
+        return false;
     }
     QPrinter& printer = Prepare(page);
     printer.setPrinterName(printerName);
-    Output(page, printer);
+    return Output(page, printer);
 }
 
 void CImagePrinter::PrintPreview(const PrintPage& page)
@@ -88,17 +87,19 @@ void CImagePrinter::PrintSetup()
     dialog.exec();
 }
 
-void CImagePrinter::Output(const PrintPage& page, QPrinter& printer)
+bool CImagePrinter::Output(const PrintPage& page, QPrinter& printer)
 {
     const bool preview = printer.paintEngine()->type() == QPaintEngine::Picture;
     if (!preview && !printer.outputFileName().isEmpty())
-        WritePdf(page, printer);
-    else if (!OnPrint(page, printer, GetDotSize(printer)))
-        ShowMessage(tr("Can't print."));
+        return WritePdf(page, printer);
+    if (OnPrint(page, printer, GetDotSize(printer)))
+        return true;
+    ShowMessage(tr("Can't print."));
+    return false;
 }
 
 // QPrinter would write straight over the old file, and not notice a full disk.
-void CImagePrinter::WritePdf(const PrintPage& page, const QPrinter& printer)
+bool CImagePrinter::WritePdf(const PrintPage& page, const QPrinter& printer)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -109,10 +110,10 @@ void CImagePrinter::WritePdf(const PrintPage& page, const QPrinter& printer)
     writer.setPageLayout(printer.pageLayout());
     if (!OnPrint(page, writer, GetDotSize(printer))) {
         ShowMessage(tr("Can't print."));
-        return;
+        return false;
     }
     const QString path = printer.outputFileName();
-    ReportErrors([&] {
+    return ReportErrors([&] {
         SaveFile(path, [&](QIODevice& file) { WriteAll(file, pdf.data().constData(), pdf.size(), path); });
     });
 }

@@ -26,8 +26,10 @@ public:
     explicit CImagePrinter(QWidget& dialogParent);
     ~CImagePrinter();
 
-    void Print(const PrintPage& page);
-    void PrintTo(const PrintPage& page, const QString& printerName);  ///< Without a dialog.
+    // False, after a message, when the page could not be printed. A dialog that the user cancels is no
+    // failure.
+    bool Print(const PrintPage& page);
+    bool PrintTo(const PrintPage& page, const QString& printerName);  ///< Without a dialog.
     void PrintPreview(const PrintPage& page);
     void PrintSetup();
 
@@ -37,8 +39,8 @@ public:
 private:
     QPrinter& GetPrinter();
     QPrinter& Prepare(const PrintPage& page);
-    static void Output(const PrintPage& page, QPrinter& printer);
-    static void WritePdf(const PrintPage& page, const QPrinter& printer);
+    static bool Output(const PrintPage& page, QPrinter& printer);
+    static bool WritePdf(const PrintPage& page, const QPrinter& printer);
 
     QWidget& m_dialogParent;
     std::unique_ptr<QPrinter> m_printer;  ///< Made on first use, since looking for printers can take seconds.
