@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Marks an action that a menu owns, for a command that it shows with a text of its own.
+constexpr char OwnTextProperty[] = "ownText";
+
 QString WithoutDecoration(QString text)
 {
     return text.remove(u'&').remove(u"..."_qs);
@@ -90,15 +93,15 @@ QAction* CCommandTable::Action(CommandId id)
 {
     QAction*& action = m_actions[id];
     if (!action)
-        action = MakeAction(id);
+        action = MakeAction(id, *this);
     Apply(*action, GetState(id));
     return action;
 }
 
-QAction* CCommandTable::MakeAction(CommandId id)
+QAction* CCommandTable::MakeAction(CommandId id, QObject& owner)
 {
     const CommandInfo& info = GetCommandInfo(id);
-    auto* action = new QAction(this);
+    auto* action = new QAction(&owner);
     action->setData(static_cast<int>(id));
     const QString name = QLatin1String(info.name);
     action->setObjectName(id == info.id ? name : u"%1+%2"_qs.arg(name).arg(id - info.id));
@@ -148,6 +151,11 @@ void CCommandTable::AddItems(QWidget& menu, const MenuItems& items)
             menu.addAction(submenu->menuAction());
         } else if (item.id == CommandId::Separator) {
             AddSeparator(menu);
+        } else if (!item.text.isEmpty()) {
+            // The other menus share the command's own action, whose text this one must leave alone.
+            QAction* action = MakeAction(item.id, menu);
+            action->setProperty(OwnTextProperty, item.text);
+            menu.addAction(action);
         } else {
             for (CommandId id = item.id; id <= GetCommandInfo(item.id).last; id = id + 1)
                 menu.addAction(Action(id));
@@ -158,8 +166,12 @@ void CCommandTable::AddItems(QWidget& menu, const MenuItems& items)
 void CCommandTable::UpdateMenuCmdUI(const QWidget& menu)
 {
     for (QAction* action : menu.actions()) {
-        if (action->parent() == this)
-            Apply(*action, GetState(static_cast<CommandId>(action->data().toInt())));
+        const QVariant ownText = action->property(OwnTextProperty);
+        if (action->parent() != this && !ownText.isValid())
+            continue;
+        Apply(*action, GetState(static_cast<CommandId>(action->data().toInt())));
+        if (ownText.isValid())
+            action->setText(ownText.toString());
     }
 }
 

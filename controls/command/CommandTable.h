@@ -28,6 +28,13 @@ struct MenuItem {
         : id(command)
     {
     }
+    /// A command that this menu shows with a text of its own, such as one without the mnemonic that the
+    /// main menu gives it, which would clash with another here. No key is shown beside it.
+    MenuItem(CommandId command, QString ownText)
+        : id(command)
+        , text(std::move(ownText))
+    {
+    }
     MenuItem(QString submenuTitle, std::vector<MenuItem> submenuItems)
         : title(std::move(submenuTitle))
         , items(std::move(submenuItems))
@@ -35,6 +42,7 @@ struct MenuItem {
     }
 
     CommandId id = CommandId::None;
+    QString text;
     QString title;
     std::vector<MenuItem> items;
 };
@@ -81,7 +89,7 @@ signals:
 
 private:
     const CCommandTarget::Entry* FindEntry(CommandId id) const;
-    QAction* MakeAction(CommandId id);
+    QAction* MakeAction(CommandId id, QObject& owner);
     void AddItems(QWidget& menu, const MenuItems& items);
     void UpdateMenuCmdUI(const QWidget& menu);
     void Apply(QAction& action, const CCmdUI& state);

@@ -295,7 +295,17 @@ void CHistoryView::contextMenuEvent(QContextMenuEvent* event)
     if (m_drag.IsDragging())
         return;
     using enum CommandId;
-    m_context.commands.PopupMenu({ImageRender, HistoryRecord, Separator, EditCut, EditCopy, EditPaste,
-                                  EditDelete, Separator, HistoryExport, ImageTransform, HistoryProperties},
+    // Only Export and Transform have mnemonics here: Cut's, of the Edit menu, would be Transform's.
+    m_context.commands.PopupMenu({{ImageRender, tr("Render")},
+                                  HistoryRecord,
+                                  Separator,
+                                  {EditCut, tr("Cut")},
+                                  {EditCopy, tr("Copy")},
+                                  {EditPaste, tr("Paste")},
+                                  {EditDelete, tr("Delete")},
+                                  Separator,
+                                  HistoryExport,
+                                  ImageTransform,
+                                  HistoryProperties},
                                  event->globalPos(), this);
 }

@@ -3,7 +3,10 @@
 #include "docview/history/HistoryView.h"
 #include "docview/history/RecordList.h"
 #include "tests/support/view/ViewTest.h"
+#include "tests/support/widgets/Dialogs.h"
 #include "tests/support/widgets/Input.h"
+
+#include <QMenu>
 
 #include <random>
 
@@ -204,6 +207,31 @@ TEST_F(HistoryWindow, MouseAndKeysSelectAndShow)
     MouseEvent(QTest::MouseDClick, Grid(), At(4), {});
     EXPECT_EQ(View().GetSnapshot().zoom, 5.0);
     EXPECT_FALSE(Items().HasSelection());
+}
+
+TEST_F(HistoryWindow, TheContextMenuGivesEachMnemonicToOneCommand)
+{
+    Click(Grid(), At(1));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, At(1), Grid().mapToGlobal(At(1)));
+    QApplication::sendEvent(&Grid(), &request);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? "|" : action->text());
+    EXPECT_EQ(texts.join(", "),
+              "Render, Record, |, Cut, Copy, Paste, Delete, |, &Export..., &Transform..., Properties");
+
+    QString opened;
+    const CModalDriver driver([&](QWidget& dialog) {
+        opened = dialog.objectName();
+        dynamic_cast<QDialog&>(dialog).reject();
+    });
+    QTest::keyClick(menu->windowHandle(), Qt::Key_T);
+    EXPECT_TRUE(WaitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, "TransformDlg");
+    // The command's own action keeps its text for the Edit menu.
+    EXPECT_EQ(commands.Action(EditCut)->text(), "Cu&t\tCtrl+X");
 }
 
 TEST_F(HistoryWindow, ItemsAreDraggedWithinItOntoTheViewAndIntoAMovie)
