@@ -2,11 +2,18 @@
 #include "perform/jobs/JobList.h"
 #include "perform/midi/MidiInfo.h"
 #include "perform/mixer/MixerInfo.h"
+#include "perform/poster/PosterExport.h"
+#include "perform/record/BitmapFolder.h"
+#include "perform/record/Recorder.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
+#include "shell/features/PosterFeature.h"
+#include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -98,4 +105,82 @@ TEST_F(Writers, SoDoTheSettings)
         EXPECT_THAT(User().TakeMessages(), testing::Contains(HasText("Can't save the settings")));
         EXPECT_EQ(ReadBytes(GetSettingsPath()), old);
     }
+}
+
+// Their owners' tests fill the disk; these take away the folder.
+TEST_F(Writers, SoDoPostersMoviesAndPrints)
+{
+    Start();
+    const QString folder = HomePath("out");
+    const auto expectOnlyOld = [&](const QString& path) {
+        EXPECT_EQ(ReadBytes(path), "[old]\n");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(path).fileName()});
+    };
+
+    CPosterProgressDlg& poster = Frame().FindFeature<CPosterFeature>()->GetProgressDlg();
+    const PosterOrder order{SampleSnapshot({51, 400}), WriteBytes(HomePath("out/p.bmp"), "[old]\n"), 24, 300};
+    InAReadOnlyFolder(folder, [&] {
+        poster.Start(order);
+        ASSERT_TRUE(WaitUntil([&] { return !poster.IsRunning(); }));
+    });
+    EXPECT_THAT(User().TakeMessages(), testing::ElementsAre(HasText("p.vmw")));
+    expectOnlyOld(order.path);
+    QFile::remove(order.path);
+
+    // A pause that can't be written leaves the poster running, and the user may try again.
+    poster.Start(order);
+    auto* running = poster.findChild<CPosterExport*>();
+    ASSERT_TRUE(WaitUntil([&] { return running->GetRowsDone() > 0; }));
+    InAReadOnlyFolder(folder, [&] {
+        User().WillAnswer(Answer::Yes);
+        Click(poster, "Pause");
+    });
+    EXPECT_THAT(User().TakeMessages(), testing::ElementsAre(HasText("p.vmx")));
+    EXPECT_TRUE(poster.IsRunning());
+    User().WillAnswer(Answer::Yes);
+    Click(poster, "Pause");
+    ASSERT_TRUE(WaitUntil([&] { return !poster.IsRunning(); }));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"p.vmw", "p.vmx"}));
+    QDir(folder).removeRecursively();
+
+    CRecordInfo movie;
+    movie.frameCount = 3;
+    movie.rangeEnd = 2;
+    movie.frameRate = 10;
+    movie.points = {SampleSnapshot(), SampleSnapshot({32, 24}, 4)};
+    CRecordInfo bitmaps = movie;
+    bitmaps.toBitmaps = true;
+    // The movie's text is the writer's own, which names the step that failed and why.
+    const std::tuple<CRecordInfo, QString, QString> recordings[] = {
+        {movie, HomePath("out/movie.avi"), "Can't run graph.\nPermission denied."},
+        {bitmaps, GetBitmapPath(folder, 0), QFileInfo(GetBitmapPath(folder, 1)).fileName()}};
+    CRecorder& recorder = *Frame().findChild<CRecorder*>();
+    for (const auto& [info, old, text] : recordings) {
+        WriteBytes(old, "[old]\n");
+        std::optional<RecordOutcome> outcome;
+        InAReadOnlyFolder(folder, [&] {
+            recorder.StartUnattended(
+                {info, CVideoComprState{"FFV1 (Lossless)"}, info.toBitmaps ? folder : old, {}},
+                [&](const RecordOutcome& end) { outcome = end; });
+            ASSERT_TRUE(WaitUntil([&] { return outcome && Titles().size() == 1; }));
+        });
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->status, RecordOutcome::Status::Error) << old.toStdString();
+        EXPECT_THAT(outcome->errorText, HasText(text));
+        expectOnlyOld(old);
+        QFile::remove(old);
+    }
+
+    const QString pdf = WriteBytes(HomePath("out/page.pdf"), "[old]\n");
+    InAReadOnlyFolder(folder, [&] {
+        const CModalDriver driver([&](QWidget& dialog) {
+            auto& printDialog = dynamic_cast<QPrintDialog&>(dialog);
+            printDialog.printer()->setOutputFileName(pdf);
+            printDialog.QDialog::done(QDialog::Accepted);
+        });
+        Execute(CommandId::FilePrint);
+    });
+    EXPECT_THAT(User().TakeMessages(), testing::ElementsAre(HasText("page.pdf")));
+    expectOnlyOld(pdf);
 }
