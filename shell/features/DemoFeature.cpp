@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -149,9 +150,6 @@ void CDemoFeature::EndDemo()
         show.SetLoop(borrowed.slideLoop);
         view->SetFitInWindow(borrowed.fitInWindow);
         view->GetDocument().SetModifiedFlag(false);
-        // With a second monitor, the user may be in the middle of one of the view's dialogs.
-        if (!QApplication::activeModalWidget())
-            m_services.documents.Close(*view);
     }
 
     const std::vector<CVelmorinView*> open = m_services.documents.GetViews();
@@ -161,6 +159,38 @@ void CDemoFeature::EndDemo()
         if (isOpen(borrowed.channels[channel]))
             m_mixer.GetMixer().SetChannelView(channel, borrowed.channels[channel]);
     }
-    if (isOpen(borrowed.currentView))
-        m_services.documents.Activate(*borrowed.currentView);
+    m_closing = m_views;
+    m_reactivate = borrowed.currentView;
+    CloseViews(true);
+}
+
+// With a second monitor, the user may be in the middle of one of the views' dialogs, or the end of exclusive
+// mode may be what a dialog's opening caused. Closing a view under its dialog would delete it while the
+// dialog's event loop still runs on top of the view's code, so the views wait until no dialog is open. A
+// dialog that has just been hidden may still be returning from its loop: that is over after one more turn.
+void CDemoFeature::CloseViews(bool settled)
+{
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->installEventFilter(this);
+        return;
+    }
+    if (!settled) {
+        QTimer::singleShot(0, this, [this] { CloseViews(true); });
+        return;
+    }
+    for (CVelmorinView* view : std::exchange(m_closing, {})) {
+        if (view)
+            m_services.documents.Close(*view);
+    }
+    if (m_reactivate && std::ranges::count(m_services.documents.GetViews(), m_reactivate.data()) > 0)
+        m_services.documents.Activate(*m_reactivate);
+}
+
+bool CDemoFeature::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { CloseViews(false); });
+    }
+    return false;
 }

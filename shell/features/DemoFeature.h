@@ -40,9 +40,15 @@ private:
     bool PrepareViews();
     void StartShow(int channel);
     void EndDemo();
+    /// Once `settled`, no modal dialog has been open for a whole turn of the event loop.
+    void CloseViews(bool settled);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CFrameServices& m_services;
     CMixerFeature& m_mixer;
     Views m_views;
     std::optional<Borrowed> m_borrowed;
+    Views m_closing;  ///< Those of a demo that has ended, until they can be closed.
+    QPointer<CVelmorinView> m_reactivate;
 };

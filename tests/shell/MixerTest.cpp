@@ -271,4 +271,30 @@ TEST_F(Mixer, TheDemoIsOfferedRunsAndLeavesEverythingAsItWas)
     EXPECT_EQ(View().GetSlideShow().GetInterval(), 5);
 }
 
+TEST_F(Mixer, TheDemoClosesItsViewsOnlyOnceTheirDialogIsGone)
+{
+    Start();
+    const QStringList titles = Titles();
+    Execute(HelpDemo);
+    ASSERT_TRUE(Get().IsActive());
+    const QPointer<CVelmorinView> demo = Get().GetChannelView(0);
+
+    {
+        // The demo ends while a dialog of one of its views is open.
+        QDialog dialog(demo);
+        dialog.setModal(true);
+        QTimer::singleShot(0, &dialog, [&] {
+            Execute(ImageCancel);
+            ASSERT_FALSE(Get().IsActive());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(demo);
+            dialog.reject();
+        });
+        dialog.exec();
+        ASSERT_TRUE(demo);
+    }
+    EXPECT_TRUE(demo->GetSlideShow().GetState() == CSlideShow::State::Stopped);
+    EXPECT_TRUE(WaitUntil([&] { return Titles() == titles; }));
+}
+
 }  // namespace
