@@ -100,14 +100,16 @@ TEST(Pictave, SettingsReachTheEncoder)
         EXPECT_LT(sizeOf({name, {}, {.quality = 0.2}}), sizeOf({name, {}, {.quality = 0.9}})) << name;
     EXPECT_LT(sizeOf({"H.264", "slow", {.quality = 0.9}}), sizeOf({"H.264", "ultrafast", {.quality = 0.9}}));
 
-    for (const char* name : {"H.264", "MPEG-4"}) {
+    // Two P frames to every key frame, whether or not the last B frames may refer to the next key frame.
+    for (const auto& [name, run] : {std::pair{"H.264", "BBBPBBBP"}, {"MPEG-4", "BBPBBPBB"}}) {
         SCOPED_TRACE(name);
         const qint64 limited = sizeOf({name, {}, {.quality = 1, .dataRate = 50'000}});
         EXPECT_LT(limited, sizeOf({name, {}, {.quality = 1}}));
         EXPECT_LT(sizeOf({name, {}, {.quality = 1, .dataRate = 50'000, .windowSize = 3}}), limited);
 
         const QString path = WriteMovie({name, {}, {.quality = 0.9, .keyFrameRate = 9, .pFramesPerKey = 2}});
-        EXPECT_THAT(ProbeMovie(path, "frame=pict_type").join("").toStdString(), StartsWith("IBBPBBPB"));
+        const QStringList runs = ProbeMovie(path, "frame=pict_type").join("").split('I');
+        EXPECT_THAT(runs.mid(0, 3), ElementsAre("", run, run));
         ExpectFrames(path, Small, 24, 6);
     }
     for (const char* name : {"H.264", "MPEG-4", "FFV1 (Lossless)"}) {

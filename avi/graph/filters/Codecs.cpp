@@ -62,6 +62,7 @@ constexpr Codec Codecs[] = {
      .description = QT_TRANSLATE_NOOP("Codec", "Lossy. The smallest files, which play almost anywhere."),
      .pixelFormat = AV_PIX_FMT_YUV420P,
      .oddSizeFormat = AV_PIX_FMT_YUV444P,
+     .closedGops = true,
      .caps = AllCaps,
      .defaults = {.quality = 0.75, .keyFrameRate = 60},
      .setRateControl = SetRateFactor,

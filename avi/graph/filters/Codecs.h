@@ -27,6 +27,8 @@ struct Codec {
     const char* description;
     AVPixelFormat pixelFormat;
     AVPixelFormat oddSizeFormat = AV_PIX_FMT_NONE;  ///< For a codec whose usual format needs an even size.
+    /// Whether the frame before a key frame is always a P frame, as B frames may not look past the key frame.
+    bool closedGops = false;
     CompressionCaps caps = {};
     CVideoComprState::tagPARMS defaults = {};
     /// Tells the encoder the quality, and the data rate where there is one.

@@ -6,12 +6,16 @@ namespace {
 
 constexpr int MaxBFrames = 16;
 
-// The B frames between two P frames that fill up the distance from one key frame to the next.
-int CountBFrames(const CCompressor::Parms& parms)
+// The B frames before each P frame, so that the frames from one key frame to the next hold as many P frames
+// as asked, or as near to that as runs of equal length allow.
+int CountBFrames(const CCompressor::Parms& parms, bool closedGops)
 {
     if (parms.pFramesPerKey <= 0 || parms.pFramesPerKey >= parms.keyFrameRate)
         return 0;
-    return std::min((parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1), MaxBFrames);
+    // Where B frames may look ahead to the next key frame, the last of them need no P frame after them.
+    const int bFrames = closedGops ? (parms.keyFrameRate - 2) / parms.pFramesPerKey
+                                   : (parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1);
+    return std::min(bFrames, MaxBFrames);
 }
 
 }  // namespace
@@ -105,7 +109,7 @@ void CCompressor::ApplySettings()
         m_codec.setRateControl(*m_encoder, m_parms);
     if (m_parms.keyFrameRate > 0)
         m_encoder->gop_size = m_parms.keyFrameRate;
-    m_encoder->max_b_frames = CountBFrames(m_parms);
+    m_encoder->max_b_frames = CountBFrames(m_parms, m_codec.closedGops);
     // Left to itself, an encoder would treat the number of B frames as a mere limit.
     if (m_encoder->max_b_frames > 0)
         av_opt_set_int(m_encoder->priv_data, "b_strategy", 0, 0);
