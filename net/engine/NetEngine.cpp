@@ -107,38 +107,45 @@ int CNetEngine::GetBusyRendererCount() const
 
 void CNetEngine::StartServers()
 {
-    for (CServer* server : m_servers.GetListed())
-        StartServer(*server);
+    // The servers after the first that found no rows left would only be sent a snapshot to read.
+    for (CServer* server : m_servers.GetListed()) {
+        if (!StartServer(*server))
+            break;
+    }
 }
 
-void CNetEngine::StartServer(CServer& server)
+bool CNetEngine::StartServer(CServer& server)
 {
     // A render can begin between a server's arrival and its link-up message.
     if (server.GetStripId() == m_wireId)
-        return;
+        return true;
     server.SetStripId(m_wireId);
-    if (server.SendStripSetup(m_wireId, RowsPerStrip, m_serverSnapshot))
-        FillServer(server);
+    // A setup that cannot be sent ends that server's link; the others are not held up by it.
+    return !server.SendStripSetup(m_wireId, RowsPerStrip, m_serverSnapshot) || FillServer(server);
 }
 
-void CNetEngine::FillServer(CServer& server)
+bool CNetEngine::FillServer(CServer& server)
 {
     for (int thread = 0; thread < server.GetIdentity().threadCount; ++thread) {
         while (std::ranges::count(server.GetPending(), thread, &PendingWork::thread) < RequestsPerThread) {
+            if (!server.IsConnected())
+                return true;
             if (!RequestServerStrip(server, thread))
-                return;
+                return false;
         }
     }
+    return true;
 }
 
 bool CNetEngine::RequestServerStrip(CServer& server, int thread)
 {
-    const StripRows rows = server.IsConnected() ? m_rows.Take(RowsPerStrip) : StripRows();
+    const StripRows rows = m_rows.Take(RowsPerStrip);
     if (rows.IsEmpty())
         return false;
     // A request that cannot be sent ends the link, and with that the row is queued again like the others.
     server.AddPending({rows.first, thread});
-    return server.SendStripRequest(m_wireId, thread, rows.first, rows.end);
+    server.SendStripRequest(m_wireId, thread, rows.first, rows.end);
+    return true;
 }
 
 bool CNetEngine::OnServerStrip(CServer& server, const StripResultFields& result, QByteArrayView counts)
@@ -149,7 +156,8 @@ bool CNetEngine::OnServerStrip(CServer& server, const StripResultFields& result,
         std::cmp_not_equal(counts.size(), width * sizeof(uint32_t)) ||
         !server.RemovePendingStrip({firstRow, thread}))
         return false;
-    RequestServerStrip(server, thread);
+    if (server.IsConnected())
+        RequestServerStrip(server, thread);
 
     const auto maxCount = static_cast<uint32_t>(GetRequest().maxIterations);
     m_spareBuffer.resize(width);

@@ -53,7 +53,8 @@ public:
     int GetBusyRendererCount() const;
 
     // For the pool.
-    void StartServer(CServer& server);
+    /// False when the rows ran out before the server had all that it can take.
+    bool StartServer(CServer& server);
     /// False when the result is not one that the server was asked for.
     bool OnServerStrip(CServer& server, const StripResultFields& result, QByteArrayView counts);
     void RequeueServerStrips(CServer& server);
@@ -68,8 +69,10 @@ private:
     };
 
     void StartServers();
+    /// False when there is no row to give.
     bool RequestServerStrip(CServer& server, int thread);
-    void FillServer(CServer& server);
+    /// False when the rows ran out first.
+    bool FillServer(CServer& server);
     void StartLocalStrip(int renderer);
     int ChooseStripHeight(const LocalWorker& worker) const;
     void WakeIdleWorkers();
