@@ -20,9 +20,6 @@ constexpr int RequestsPerThread = 2;
 constexpr double LocalStripSeconds = 0.02;
 constexpr int MaxLocalStripSamples = 1 << 17;
 
-/// How long idle renderers wait for the rows that servers hold before they render them themselves.
-constexpr std::chrono::seconds OverdueTime{2};
-
 /// Takes the render id far away from those of the messages that are still to come.
 constexpr unsigned CancelledIdStep = 0x7FFF;
 
@@ -32,7 +29,7 @@ CNetEngine::CNetEngine(IServerPool& servers)
     : m_servers(servers)
 {
     m_overdueTimer.setSingleShot(true);
-    m_overdueTimer.setInterval(OverdueTime);
+    m_overdueTimer.setInterval(CServer::OverdueTime);
     m_overdueTimer.callOnTimeout([this] { RetakeOverdueRows(); });
 }
 

@@ -25,6 +25,8 @@ class CServer : public CPackets {
 
 public:
     static constexpr std::chrono::milliseconds ReplyTimeout{3000};
+    /// How long idle local renderers wait for the work that a server holds before they do it themselves.
+    static constexpr std::chrono::seconds OverdueTime{2};
 
     struct Identity {
         QString hostName;

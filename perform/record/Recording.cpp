@@ -6,7 +6,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -24,6 +26,9 @@ CRecording::CRecording(CRecordPlan plan, CFrameSchedule schedule, const QString&
     , m_view(view)
     , m_servers(servers)
 {
+    m_overdueTimer.setSingleShot(true);
+    m_overdueTimer.setInterval(CServer::OverdueTime);
+    m_overdueTimer.callOnTimeout(this, &CRecording::RetakeOverdueFrames);
 }
 
 QSize CRecording::GetFrameSize(const CRecordInfo& info, const CVelmorinView& view)
@@ -54,6 +59,7 @@ void CRecording::Start()
 void CRecording::Stop()
 {
     m_running = false;
+    m_overdueTimer.stop();
     m_view.disconnect(this);
     m_servers.disconnect(this);
     if (!IsComplete())
@@ -83,6 +89,13 @@ void CRecording::OnFrameRendered()
     if (!m_viewFrame)
         return;
     const int frame = *std::exchange(m_viewFrame, std::nullopt);
+    if (std::exchange(m_viewIsBeaten, false)) {
+        Advance();
+        return;
+    }
+    // The server that held the frame for too long may still send it.
+    if (IsHeldByServer(frame))
+        m_lateFrames.insert(frame);
     m_lastRenderTime = m_view.GetRenderTime();
     m_totalRenderTime += m_lastRenderTime;
     m_servers.GetStats().OnFrameDone(m_lastRenderTime);
@@ -96,14 +109,22 @@ void CRecording::OnFrameRendered()
 
 void CRecording::OnServerFrame(CServer&, int frame, double seconds, const CDib& image)
 {
+    // Whichever copy of a frame comes first counts.
+    if (m_lateFrames.erase(frame) > 0) {
+        Advance();
+        return;
+    }
+    m_viewIsBeaten = m_viewIsBeaten || frame == m_viewFrame;
     m_totalRenderTime += seconds;
     Advance([&] { WriteFrame(frame, image); });
 }
 
 void CRecording::OnServerLost(CServer&, const std::vector<int>& frames)
 {
-    for (const int frame : frames)
-        m_schedule.GiveBack(frame);
+    for (const int frame : frames) {
+        if (m_lateFrames.erase(frame) == 0 && frame != m_viewFrame)
+            m_schedule.GiveBack(frame);
+    }
     Advance();
 }
 
@@ -123,12 +144,61 @@ void CRecording::Advance(const std::function<void()>& step)
 
 void CRecording::HandOutFrames()
 {
-    if (!m_viewFrame && (m_viewFrame = m_schedule.Take()))
-        SetViewFrame(*m_viewFrame);
+    if (IsViewIdle()) {
+        if (std::optional<int> frame = m_schedule.Take(); frame || (frame = TakeOverdueFrame())) {
+            m_viewFrame = frame;
+            m_viewIsBeaten = false;
+            SetViewFrame(*frame);
+        }
+    }
     for (CServer* server : m_servers.GetListed()) {
         m_output.AllowAnyOrder(this);
         FillServerQueue(*server);
     }
+    // A server may hang with its link up. A movie left alone must still be finished.
+    if (!IsViewIdle())
+        m_overdueTimer.stop();
+    else if (!m_overdueTimer.isActive() && !GetHeldFrames().empty())
+        m_overdueTimer.start();
+}
+
+std::vector<int> CRecording::GetHeldFrames() const
+{
+    std::vector<int> frames;
+    for (const CServer* server : m_servers.GetListed()) {
+        for (const PendingWork& work : server->GetPending()) {
+            if (!m_lateFrames.contains(work.item) && work.item != m_viewFrame)
+                frames.push_back(work.item);
+        }
+    }
+    return frames;
+}
+
+bool CRecording::IsHeldByServer(int frame) const
+{
+    return std::ranges::any_of(m_servers.GetListed(), [frame](const CServer* server) {
+        const std::vector<PendingWork>& pending = server->GetPending();
+        return std::ranges::find(pending, frame, &PendingWork::item) != pending.end();
+    });
+}
+
+/// The servers that hold them may just be slow, so they keep them, and the first copy to come counts.
+void CRecording::RetakeOverdueFrames()
+{
+    m_overdueFrames = GetHeldFrames();
+    std::ranges::sort(m_overdueFrames, std::greater());
+    Advance();
+}
+
+std::optional<int> CRecording::TakeOverdueFrame()
+{
+    while (!m_overdueFrames.empty()) {
+        const int frame = m_overdueFrames.back();
+        m_overdueFrames.pop_back();
+        if (IsHeldByServer(frame) && !m_lateFrames.contains(frame))
+            return frame;
+    }
+    return std::nullopt;
 }
 
 void CRecording::SetViewFrame(int frame)

@@ -7,8 +7,10 @@
 #include "perform/record/RecordProgress.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
+#include <set>
 
 class CServer;
 class CServerList;
@@ -52,6 +54,12 @@ private:
     /// Sees that everybody has work, then does `step`, and says when the recording has ended.
     void Advance(const std::function<void()>& step = {});
     void HandOutFrames();
+    bool IsViewIdle() const { return !m_viewFrame || m_viewIsBeaten; }
+    /// The frames on the servers that nobody else renders or has written.
+    std::vector<int> GetHeldFrames() const;
+    bool IsHeldByServer(int frame) const;
+    void RetakeOverdueFrames();
+    std::optional<int> TakeOverdueFrame();
     void SetViewFrame(int frame);
     void FillServerQueue(CServer& server);
     bool SendFrame(CServer& server);
@@ -62,8 +70,12 @@ private:
     CMovieOutput m_output;
     CVelmorinView& m_view;
     CServerList& m_servers;
-    CSnapshot m_snapshot;            ///< The movie's parameters, as the view has taken them.
-    std::optional<int> m_viewFrame;  ///< Nothing while the view has no work.
+    CSnapshot m_snapshot;              ///< The movie's parameters, as the view has taken them.
+    std::optional<int> m_viewFrame;    ///< Nothing while the view has no work.
+    bool m_viewIsBeaten = false;       ///< A server has returned the view's frame first.
+    std::set<int> m_lateFrames;        ///< Written from the view, and still held by a server.
+    std::vector<int> m_overdueFrames;  ///< Held by servers for too long, the lowest last.
+    QTimer m_overdueTimer;             ///< Runs while the view waits for the servers.
     CDib m_viewImage;
     double m_lastRenderTime = 0;  ///< Of the view.
     double m_totalRenderTime = 0;

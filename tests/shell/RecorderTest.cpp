@@ -4,12 +4,16 @@
 #include "perform/record/BitmapFolder.h"
 #include "perform/record/RecordPlan.h"
 #include "tests/support/core/Snapshots.h"
+#include "tests/support/net/FakeServer.h"
 #include "tests/support/net/ServerProcess.h"
 #include "tests/support/shell/FrameTest.h"
 #include "tests/support/video/Video.h"
 
 #include <QDir>
 #include <QLabel>
+
+#include <deque>
+#include <semaphore>
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -67,8 +71,9 @@ protected:
         });
     }
 
-    /// Compares the movie with its frames as the view renders them one by one.
-    void ExpectMovieOf(const CRecordInfo& info)
+    /// Compares the movie with its frames as the view renders them one by one, but for those that a server
+    /// made up.
+    void ExpectMovieOf(const CRecordInfo& info, const std::map<int, const CDib*>& madeUp = {})
     {
         const std::vector<CDib> frames = DecodeMovie(m_path);
         ASSERT_EQ(std::ssize(frames), info.rangeEnd - info.rangeStart + 1);
@@ -78,7 +83,9 @@ protected:
             plan.MoveToFrame(frame, snapshot);
             View().SetSnapshot(snapshot);
             WaitForRenders();
-            EXPECT_TRUE(frames[frame - info.rangeStart] == View().GetEngine().GetFrame()) << frame;
+            const auto found = madeUp.find(frame);
+            const CDib& expected = found != madeUp.end() ? *found->second : View().GetEngine().GetFrame();
+            EXPECT_TRUE(frames[frame - info.rangeStart] == expected) << frame;
         }
     }
 
@@ -244,4 +251,84 @@ TEST_F(Recorder, IdleViewTakesOverFromTheLastServer)
     });
     EXPECT_EQ(FinishJob().status, Status::Done);
     ExpectMovieOf(info);
+}
+
+TEST_F(Recorder, IdleViewRendersWhatHangingServersHoldAndTheFirstCopyCounts)
+{
+    // Each server takes two frames and answers each only when the test lets it, with an image of its own.
+    CDib madeUp;
+    ASSERT_TRUE(madeUp.Create(32, 24, 24));
+    std::ranges::fill(madeUp.GetBits(), 0x5A);
+    std::deque<std::binary_semaphore> answers;
+    for (int frame = 0; frame < 6; ++frame)
+        answers.emplace_back(0);
+    const auto script = [&](CPeer& peer) {
+        peer.Introduce();
+        std::vector<JobFields> jobs;
+        while (jobs.size() < 2) {
+            const std::optional<Packet> job = peer.Await(PacketType::FrameJob);
+            if (!job)
+                return;
+            jobs.push_back(*job->GetFields<JobFields>());
+        }
+        for (const JobFields& job : jobs) {
+            if (!answers.at(job.value).try_acquire_for(std::chrono::minutes(1)))
+                return;
+            const FrameResultFields result{job.id, job.value, 1, 32, 24, 24, 0, 32 * 3 * 24};
+            peer.Write(PacketBytes(6, BytesOf(result).toByteArray() + QByteArray(32 * 3 * 24, 0x5A)));
+        }
+    };
+    const CFakeServer fakes[] = {CFakeServer(script), CFakeServer(script)};
+    // Before the servers go, which wait for their scripts.
+    const auto answerAll = qScopeGuard([&] {
+        for (std::binary_semaphore& answer : answers)
+            answer.release();
+    });
+    CServer* first = fakes[0].ConnectTo(Servers());
+    CServer* second = fakes[1].ConnectTo(Servers());
+    ASSERT_TRUE(first && second);
+
+    // The view renders 0 and 5, waits in vain, and then takes over 1 to 4, one by one.
+    const CRecordInfo info = Flight(6);
+    StartJob({info, Lossless, m_path, {}});
+    CVelmorinView& view = View();
+    const CRecordPlan plan(info);
+    const auto hasRendered = [&](int frame) {
+        CSnapshot snapshot = view.GetSnapshot();
+        plan.MoveToFrame(frame, snapshot);
+        return !view.IsRendering() && snapshot == view.GetSnapshot();
+    };
+    const auto holds = [](const CServer* server, int frame) {
+        return std::ranges::find(server->GetPending(), PendingWork{frame}) != server->GetPending().end();
+    };
+    // Its news is held up, so that a server can be quicker.
+    const auto passOn = [&] {
+        view.blockSignals(false);
+        emit view.FrameRendered();
+        view.blockSignals(true);
+    };
+    AfterViewFrame(2, [&] {
+        EXPECT_THAT(first->GetPending(), ElementsAre(PendingWork{1}, PendingWork{2}));
+        EXPECT_THAT(second->GetPending(), ElementsAre(PendingWork{3}, PendingWork{4}));
+        view.blockSignals(true);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return hasRendered(1); }));
+
+    // The server's copy of 1 comes first, and the view goes on to 2.
+    answers[1].release();
+    ASSERT_TRUE(WaitUntil([&] { return !holds(first, 1) && hasRendered(2); }));
+    passOn();
+    // The server's copy of 2 comes late.
+    answers[2].release();
+    ASSERT_TRUE(WaitUntil([&] { return !holds(first, 2) && hasRendered(3); }));
+    ASSERT_TRUE(Get().IsRecording());
+    passOn();
+    ASSERT_TRUE(WaitUntil([&] { return hasRendered(4); }));
+    passOn();
+    view.blockSignals(false);
+
+    EXPECT_EQ(FinishJob().status, Status::Done);
+    Servers().DropServer(*first);
+    Servers().DropServer(*second);
+    ExpectMovieOf(info, {{1, &madeUp}});
 }
