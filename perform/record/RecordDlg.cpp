@@ -96,6 +96,15 @@ CRecordDlg::CRecordDlg(CRecorder& recorder, QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, &CRecordDlg::UpdateDuration);
     connect(&recorder, &CRecorder::JobStarted, this, &CRecordDlg::SetInfo);
 
+    // Only what the record of a view holds; the unit and the queue-job choice are settings of the program.
+    connect(m_points, &CRecordPointsPane::Edited, this, &CRecordDlg::OnEdited);
+    connect(m_durationEdit, &QLineEdit::textEdited, this, &CRecordDlg::OnEdited);
+    for (const CNumEdit* edit : {m_frameRate, m_rangeStart, m_rangeEnd, m_cycleRate})
+        connect(edit, &CNumEdit::Changed, this, &CRecordDlg::OnEdited);
+    for (const QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{m_rangeAll, m_rangePart, m_cycleColors, m_toBitmaps})
+        connect(button, &QAbstractButton::clicked, this, &CRecordDlg::OnEdited);
+
     UpdateCtrls({});
     EnableCtrls(true);
 }
@@ -283,6 +292,12 @@ void CRecordDlg::OnStart()
     m_remembered.points.clear();
     if (m_recorder.Record(info, *m_view, m_queueJob->isChecked()))
         hide();
+}
+
+void CRecordDlg::OnEdited()
+{
+    if (m_view)
+        m_view->GetDocument().SetModifiedFlag();
 }
 
 int CRecordDlg::GetDropIndex(QPoint globalPos) const

@@ -48,6 +48,8 @@ private:
     void UpdateDuration();
     bool Validate(const CRecordInfo& info);
     void OnStart();
+    /// The settings are saved with the project, and so they are one of its changes.
+    void OnEdited();
 
     CRecorder& m_recorder;
     CVelmorinView* m_view = nullptr;

@@ -148,6 +148,7 @@ void CRecordPointList::mouseReleaseEvent(QMouseEvent* event)
     } else if (viewport()->rect().contains(event->pos())) {
         const int target = indexAt(event->pos()).row();
         MoveSelected(target < 0 ? count() : target);
+        emit PointsMoved();
     }
 }
 

@@ -29,6 +29,10 @@ public:
     void ShowDropHighlight(QPoint globalPos);
     void ClearDropHighlight();
 
+signals:
+    /// The user has dragged points to another place.
+    void PointsMoved();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }

@@ -1,8 +1,8 @@
 #include "perform/record/RecordPointsPane.h"
 
-#include "docview/bars/ParamsCtrl.h"
 #include "docview/history/SnapshotProperties.h"
 #include "docview/view/VelmorinView.h"
+#include "perform/record/RecordParamsCtrl.h"
 #include "perform/record/RecordPointList.h"
 #include "perform/record/SelectImagesDlg.h"
 #include "platform/Prompts.h"
@@ -34,7 +34,7 @@ CSnapshot MoveTo(CSnapshot parameters, const CSnapshot& point)
 
 CRecordPointsPane::CRecordPointsPane(QWidget* parent)
     : QWidget(parent)
-    , m_params(new CParamsCtrl)
+    , m_params(new CRecordParamsCtrl)
     , m_list(new CRecordPointList)
     , m_delete(new QPushButton(tr("&Delete")))
 {
@@ -57,6 +57,8 @@ CRecordPointsPane::CRecordPointsPane(QWidget* parent)
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CRecordPointsPane::UpdateCtrls);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CRecordPointsPane::OnContextMenu);
+    connect(m_list, &CRecordPointList::PointsMoved, this, &CRecordPointsPane::Edited);
+    connect(m_params, &CRecordParamsCtrl::Edited, this, &CRecordPointsPane::Edited);
     AddCommands();
     UpdateCtrls();
 }
@@ -154,6 +156,7 @@ void CRecordPointsPane::InsertPoints(const std::vector<CSnapshot>& points, int i
             m_params->SetSnapshot(points.back());
     }
     m_list->scrollToItem(m_list->item(first));
+    emit Edited();
 }
 
 void CRecordPointsPane::RemoveAllPoints()
@@ -193,6 +196,7 @@ void CRecordPointsPane::OnDelete()
     if (m_list->count() == 0)
         m_params->ClearValues();
     UpdateCtrls();
+    emit Edited();
 }
 
 void CRecordPointsPane::UpdateCtrls()

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-class CParamsCtrl;
+class CRecordParamsCtrl;
 class CRecordPointList;
 class CVelmorinView;
 class QLayout;
@@ -37,6 +37,10 @@ public:
 
     CRecordPointList& GetList() const { return *m_list; }
 
+signals:
+    /// The user has changed the points or the parameters.
+    void Edited();
+
 private:
     QLayout* MakeBottomRow();
     void AddCommands();
@@ -46,7 +50,7 @@ private:
     void UpdateCtrls();
 
     CVelmorinView* m_view = nullptr;
-    CParamsCtrl* m_params;
+    CRecordParamsCtrl* m_params;
     CRecordPointList* m_list;
     std::array<QLineEdit*, 3> m_coords = {};
     QPushButton* m_delete;

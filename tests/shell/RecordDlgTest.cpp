@@ -3,6 +3,7 @@
 #include "docview/bars/ParamsCtrl.h"
 #include "perform/record/RecordPointList.h"
 #include "perform/record/Recorder.h"
+#include "tests/docview/bars/ParamsGrid.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 #include "tests/support/video/Video.h"
@@ -188,4 +189,49 @@ TEST_F(RecordDlg, EachViewKeepsItsOwnSettingsAndItsProjectStoresThem)
     EXPECT_EQ(Dialog().GetInfo().frameCount, 2700);
     Execute(CommandId::FileClose);
     EXPECT_FALSE(List().isEnabled());
+}
+
+TEST_F(RecordDlg, EveryEditOfTheSettingsIsAChangeThatClosingOffersToSave)
+{
+    const QString path = HomePath("flight.vmp");
+    CVelmorinDoc& document = View().GetDocument();
+    const QWidget& area = *List().viewport();
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"insert",
+         [&] {
+             Dialog().InsertPoints(Points({1, 2, 3}), -1);
+         }},
+        {"drag",
+         [&] {
+             Click(area, CenterOf(2));
+             Drag(area, CenterOf(2), CenterOf(0));
+         }},
+        {"delete",
+         [&] {
+             Click(area, CenterOf(1));
+             Click(Dialog(), "Delete");
+         }},
+        {"parameter", [&] { EditParam(Child<CParamsCtrl>(Dialog(), "Params"), QualityRow, "77"); }},
+        {"duration", [&] { TypeInto(Dialog(), "Duration", "1:30"); }},
+        {"frame rate", [&] { TypeInto(Dialog(), "FrameRate", "24"); }},
+        {"range", [&] { Click(Dialog(), "RangePart"); }},
+        {"cycling", [&] { Click(Dialog(), "CycleColors"); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        ASSERT_TRUE(document.DoSave(path));
+        edit();
+        Click(Dialog(), "UnitTime");  // Leaves the field, and changes nothing of the project.
+        EXPECT_TRUE(document.IsModified()) << name;
+    }
+
+    User().WillAnswer(Answer::Yes);
+    Execute(CommandId::FileClose);
+    ASSERT_EQ(User().Questions().size(), 1u);
+    Restart({path});
+    EXPECT_FALSE(View().GetDocument().IsModified()) << "showing the settings is no edit";
+    EXPECT_THAT(Numbers(), ElementsAre(3, 2));
+    const CRecordInfo info = Dialog().GetInfo();
+    EXPECT_EQ(info.points.front().quality, 77);
+    EXPECT_EQ(info.frameCount, 2160);
+    EXPECT_TRUE(info.colorCycling);
 }
