@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int FinishingPollMs = 20;
+constexpr int FinishingPollMs = 100;
 
 tagPICTAVE_PARMS GetStreamParms(const CRecordInfo& info, const CVelmorinView& view)
 {
