@@ -46,7 +46,6 @@ CFileException::CFileException(Action action, const QString& path, const QIODevi
 
 CArchiveException::CArchiveException(Cause cause, const QString& fileName)
     : CException(Describe(cause, fileName))
-    , m_cause(cause)
 {
 }
 

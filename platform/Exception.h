@@ -43,12 +43,8 @@ public:
 
     CArchiveException(Cause cause, const QString& fileName);
 
-    Cause GetCause() const { return m_cause; }
-
 private:
     static QString Describe(Cause cause, const QString& fileName);
-
-    Cause m_cause;
 };
 
 /// Runs an operation and shows the message of a CException that it throws. True when none was thrown.

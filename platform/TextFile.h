@@ -28,8 +28,6 @@ public:
     /// Writes the text with every "\n" as CR LF.
     void Write(const QString& text);
 
-    const QString& GetFileName() const { return m_fileName; }
-
 private:
     QIODevice& m_device;
     QString m_fileName;

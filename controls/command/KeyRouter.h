@@ -23,7 +23,6 @@ public:
     /// Becomes a child of the window (it may be a member of it too), and starts with the standard keys.
     CKeyRouter(QWidget& mainWindow, CCommandTable& commands);
 
-    const CAccelTable& GetAccelerators() const { return m_accelerators; }
     void SetAccelerators(CAccelTable table);
 
     /// Offers a key that was pressed in `focus`. True when it was used.

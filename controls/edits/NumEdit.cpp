@@ -75,7 +75,7 @@ void CNumEdit::Commit()
     if (!isModified())
         return;
     setModified(false);
-    const bool stored = Store(StrToVal(text()));
+    const bool stored = ReadText();
     if (m_range || !stored)
         UpdateText();
     if (stored)
@@ -123,9 +123,9 @@ void CNumEdit::UpdateText()
         setCursorPosition(0);  // A long number shows its leading digits.
 }
 
-void CNumEdit::ReadText()
+bool CNumEdit::ReadText()
 {
-    Store(StrToVal(text()));
+    return Store(StrToVal(text()));
 }
 
 QSize CNumEdit::sizeHint() const

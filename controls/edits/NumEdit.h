@@ -33,7 +33,7 @@ public:
     void SetWidthInDigits(int digits);              ///< How much room the box asks for.
 
     void UpdateText();
-    void ReadText();
+    bool ReadText();  ///< False, and the value stays, when the text gives no finite number.
     virtual bool IsValidChar(QChar character) const;  ///< Whether it can be typed.
 
     QSize sizeHint() const override;

@@ -12,8 +12,6 @@ class CNumSpin : public QWidget {
 public:
     explicit CNumSpin(CNumEdit* edit, double step = 1);
 
-    void SetStep(double step) { m_step = step; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

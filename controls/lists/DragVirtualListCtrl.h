@@ -14,8 +14,6 @@ class CDragVirtualListCtrl : public QTreeView {
 
 public:
     explicit CDragVirtualListCtrl(QWidget* parent = nullptr);
-
-    bool IsDragging() const { return m_dragging; }
     void CancelDrag();
 
 signals:

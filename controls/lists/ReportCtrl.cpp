@@ -1,7 +1,6 @@
 #include "controls/lists/ReportCtrl.h"
 
 #include "platform/Settings.h"
-#include "platform/WaitCursor.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -188,9 +187,6 @@ void CReportCtrl::Sort()
 {
     if (m_sortColumn < 0)
         return;
-    std::optional<CWaitCursor> waitCursor;
-    if (m_waitCursor)
-        waitCursor.emplace();
     model()->sort(m_sortColumn, m_sortOrder);
 
     // Only up and down: the column that was clicked stays where it is.

@@ -38,8 +38,7 @@ public:
     std::vector<int> GetSelectedData() const;  ///< In row order.
     void RedrawItems();                        ///< Asks for the texts again.
 
-    void SetSortCallback(SortCallback callback);  ///< Without one, the texts are compared.
-    void SetWaitCursor(bool on) { m_waitCursor = on; }
+    void SetSortCallback(SortCallback callback);        ///< Without one, the texts are compared.
     int GetSortColumn() const { return m_sortColumn; }  ///< -1 for none.
     void SortByColumn(int column);                      ///< A second time reverses the order.
     void Sort();
@@ -60,5 +59,4 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     TextCallback m_text;
     SortCallback m_less;
-    bool m_waitCursor = false;
 };

@@ -47,8 +47,6 @@ bool CRowDialog::SetRowCount(int count)
         CRowDialogRow* row = CreateRow(index, item);
         if (!row)
             return false;
-        row->m_rowIndex = index;
-        row->m_item = item;
         m_rows.push_back(row);
         m_form->PlaceRow(row, item);
     }

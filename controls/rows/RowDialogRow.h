@@ -12,9 +12,6 @@ class CRowDialogRow : public QWidget {
 public:
     explicit CRowDialogRow(QWidget* parent = nullptr);
 
-    int GetRowIndex() const { return m_rowIndex; }
-    int GetItem() const { return m_item; }  ///< Its place, counted from the top.
-
 protected:
     /// Appends a control, which becomes as wide as the widest in its place in any row.
     void AddControl(QWidget* control, const QString& objectName);
@@ -26,6 +23,4 @@ private:
 
     QHBoxLayout* m_layout;
     QList<QWidget*> m_controls;
-    int m_rowIndex = 0;
-    int m_item = 0;
 };

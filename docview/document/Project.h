@@ -22,8 +22,6 @@ struct CProject {
     double cyclingRate = 0;
 
     void Reset() { *this = {}; }
-    /// Whether there is anything in it for a view to show.
-    bool HasSnapshots() const { return !history.empty() || currentSnapshot; }
 
     /// Escape times that several items share are stored once, and shared again when they are loaded.
     /// Loading that fails leaves the project as it was.

@@ -17,7 +17,6 @@ public:
 
     /// Stops listening and, when asked to, listens anew on the list's port and adapter. Reports a failure.
     bool ListenForServers(bool listen);
-    bool IsListening() const { return m_socket != nullptr; }
     /// While it listens.
     int GetPort() const { return m_socket->GetListeningPort(); }
 

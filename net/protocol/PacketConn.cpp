@@ -41,7 +41,6 @@ bool CPacketConn::Connect(const QString& host, int port, QObject* owner, int coo
                           std::unique_ptr<WTcp> accepted)
 {
     Close();
-    m_name = host;
     m_errorText.clear();
     const bool wasAccepted = accepted != nullptr;
     try {
@@ -58,7 +57,6 @@ bool CPacketConn::Connect(const QString& host, int port, QObject* owner, int coo
 bool CPacketConn::Accept(std::unique_ptr<WTcp> accepted, QObject* owner, int cookie)
 {
     Close();
-    m_name = FormatAddress(accepted->GetPeerAddress());
     return StartReader(std::move(accepted), true, owner, cookie);
 }
 

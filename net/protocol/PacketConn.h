@@ -64,7 +64,6 @@ public:
     bool IsConnected() const;
     int GetCookie() const { return m_cookie; }
     uint32_t GetPeerAddress() const;
-    const QString& GetName() const { return m_name; }
     /// Why connecting failed; empty when the peer just did not answer properly.
     const QString& GetErrorText() const { return m_errorText; }
 
@@ -79,7 +78,6 @@ private:
     std::unique_ptr<CPacketInbox> m_inbox;
     QObject* m_owner = nullptr;
     int m_cookie = -1;
-    QString m_name;
     QString m_errorText;
     std::future<bool> m_handshake;
     std::jthread m_reader;

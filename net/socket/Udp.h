@@ -35,8 +35,6 @@ public:
     /// For the receiving thread.
     QString GetSenderIP() const { return FormatAddress(m_sender.address); }
     int GetPort() const { return m_socket.GetLocalPort(); }
-    /// The errno of the last transfer, 0 after a clean one.
-    int GetLastError() const { return m_lastError; }
 
 private:
     WUdp();

@@ -33,7 +33,6 @@ public:
     bool IsRecordingMode() const { return m_recording; }
 
     void SetFullScreen(bool on);
-    bool IsFullScreen() const { return m_fullScreen; }
 
     /// For the feature that provides it, which also takes it away again.
     void SetExclusiveMode(IExclusiveMode* mode) { m_exclusive = mode; }
