@@ -1,3 +1,6 @@
+# The folders of the program, lowest first: each may use only those before it in this list.
+set(VELMORIN_LAYERS platform core controls net avi docview perform shell)
+
 # Every source file in a folder belongs to that folder's target, so adding a class needs no edit here.
 function(velmorin_find_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE sources)
