@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 /// Averages the last few samples, for the "remaining time" displays. One thread at a time.

@@ -4,6 +4,8 @@
 #include "perform/mixer/MixerInfo.h"
 #include "perform/mixer/MixerPage.h"
 
+#include <QCoreApplication>
+
 class COriginDlg : public CMixerPage {
     Q_DECLARE_TR_FUNCTIONS(COriginDlg)
 

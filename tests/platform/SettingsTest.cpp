@@ -3,6 +3,8 @@
 #include "platform/Folders.h"
 #include "tests/support/Support.h"
 
+#include <QCoreApplication>
+
 TEST(Settings, AreStoredAsPlainValuesAndNonsenseReadsAsTheFallback)
 {
     const QString path = WriteBytes(HomePath(".config/Zept Software/Velmorin.conf"),

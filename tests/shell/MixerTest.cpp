@@ -5,6 +5,7 @@
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
