@@ -94,8 +94,7 @@ bool CVelmorinDoc::SaveModified()
 
 void CVelmorinDoc::SetModifiedFlag(bool modified)
 {
-    if (std::exchange(m_modified, modified) != modified)
-        emit ModifiedChanged(modified);
+    m_modified = modified;
 }
 
 std::optional<CProject> CVelmorinDoc::TakeProject()

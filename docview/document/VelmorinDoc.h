@@ -58,7 +58,6 @@ public:
     std::optional<CSnapshot> TakeSnapshot();
 
 signals:
-    void ModifiedChanged(bool modified);
     /// Saved under this path, which is now the document's: for the title and the recent files.
     void PathChanged(const QString& path);
 
