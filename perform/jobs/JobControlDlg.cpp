@@ -20,6 +20,11 @@ namespace {
 
 constexpr char ShutdownName[] = "JobShutdown";
 
+bool IsShutdownWanted()
+{
+    return CSettings::GetFlag(SettingsSection, ShutdownName, false);
+}
+
 /// In digits, so that they follow the font.
 constexpr int ColumnWidths[CJobTable::ColumnCount] = {14, 14, 16, 8, 8, 13};
 
@@ -38,13 +43,12 @@ CJobControlDlg::CJobControlDlg(CJobQueue& queue, QWidget* mainWindow)
     , m_queue(queue)
     , m_table(queue)
     , m_list(new CDragVirtualListCtrl(this))
-    , m_contextMenu(new QMenu(this))
     , m_bar(new QProgressBar)
     , m_percent(new QLabel)
 {
     setWindowTitle(tr("Job Control"));
+    AddCommands();
     CreateList();
-    CreateContextMenu();
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_list, 1);
@@ -68,30 +72,51 @@ Control* CJobControlDlg::EnableWhen(Control* control, std::function<bool()> cond
     return control;
 }
 
-QMenuBar* CJobControlDlg::CreateMenuBar()
+void CJobControlDlg::AddCommands()
 {
-    auto* bar = new QMenuBar;
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->addAction(tr("&Load job list..."), this, &CJobControlDlg::OnLoad);
-    file->addAction(tr("&Save job list..."), this, &CJobControlDlg::OnSave);
-
-    QMenu* edit = bar->addMenu(tr("&Edit"));
-    edit->addAction(tr("&Clear list"), &m_queue, &CJobQueue::Clear);
-    edit->addAction(tr("&Delete done jobs"), &m_queue, &CJobQueue::DeleteDoneJobs);
-    edit->addSeparator();
-    edit->addAction(tr("All Waiting => Postponed"), this, [this] { m_queue.ChangeAll(Waiting, Postponed); });
-    edit->addAction(tr("All Postponed => Waiting"), this, [this] { m_queue.ChangeAll(Postponed, Waiting); });
-    edit->addAction(tr("All Done => Waiting"), this, [this] { m_queue.ChangeAll(Done, Waiting); });
-    edit->addAction(tr("All Failed => Waiting"), this, [this] {
+    using enum CommandId;
+    m_commands.Add(JobLoadList, [this] { OnLoad(); });
+    m_commands.Add(JobSaveList, [this] { OnSave(); });
+    m_commands.Add(JobClearList, [this] { m_queue.Clear(); });
+    m_commands.Add(JobDeleteDone, [this] { m_queue.DeleteDoneJobs(); });
+    m_commands.Add(JobWaitingToPostponed, [this] { m_queue.ChangeAll(Waiting, Postponed); });
+    m_commands.Add(JobPostponedToWaiting, [this] { m_queue.ChangeAll(Postponed, Waiting); });
+    m_commands.Add(JobDoneToWaiting, [this] { m_queue.ChangeAll(Done, Waiting); });
+    m_commands.Add(JobFailedToWaiting, [this] {
         m_queue.ChangeAll(Error, Waiting);
         m_queue.ChangeAll(Aborted, Waiting);
     });
+    m_commands.Add(
+        JobShutdownWhenFinished,
+        [] { CSettings::WriteFlag(SettingsSection, ShutdownName, !IsShutdownWanted()); },
+        [](CCmdUI& ui) { ui.SetCheck(IsShutdownWanted()); });
 
-    m_shutdown = bar->addMenu(tr("&Options"))->addAction(tr("&Shutdown when finished"));
-    m_shutdown->setCheckable(true);
-    m_shutdown->setChecked(CSettings::GetFlag(SettingsSection, ShutdownName, false));
-    connect(m_shutdown, &QAction::toggled, this,
-            [](bool on) { CSettings::WriteFlag(SettingsSection, ShutdownName, on); });
+    const auto canEdit = [this](CCmdUI& ui) { ui.Enable(m_queue.CanEdit(GetSelection())); };
+    m_commands.Add(
+        JobPostpone, [this] { m_queue.TogglePostponed(GetSelection()); },
+        [this, canEdit](CCmdUI& ui) {
+            canEdit(ui);
+            const CJobInfo* job = m_queue.GetJob(GetSelection());
+            ui.SetCheck(job && job->status == Postponed);
+        });
+    m_commands.Add(
+        JobDelete, [this] { m_queue.DeleteJob(GetSelection()); }, canEdit);
+    m_commands.Add(
+        JobSkip, [this] { m_queue.SkipJob(); }, [this](CCmdUI& ui) { ui.Enable(CanSkip()); });
+    m_commands.Add(
+        JobViewError, [this] { ViewError(GetSelection()); },
+        [this](CCmdUI& ui) { ui.Enable(HasError(GetSelection())); });
+}
+
+QMenuBar* CJobControlDlg::CreateMenuBar()
+{
+    using enum CommandId;
+    auto* bar = new QMenuBar;
+    m_commandTable.FillMenuBar(*bar, {{tr("&File"), {JobLoadList, JobSaveList}},
+                                      {tr("&Edit"),
+                                       {JobClearList, JobDeleteDone, Separator, JobWaitingToPostponed,
+                                        JobPostponedToWaiting, JobDoneToWaiting, JobFailedToWaiting}},
+                                      {tr("&Options"), {JobShutdownWhenFinished}}});
     return bar;
 }
 
@@ -113,31 +138,10 @@ void CJobControlDlg::CreateList()
     connect(m_list, &CDragVirtualListCtrl::Dropped, this, &CJobControlDlg::MoveJob);
     connect(m_list, &QAbstractItemView::doubleClicked, this, &CJobControlDlg::OnDoubleClick);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
+        using enum CommandId;
         if (GetSelection() >= 0)
-            m_contextMenu->popup(m_list->viewport()->mapToGlobal(point));
-    });
-}
-
-void CJobControlDlg::CreateContextMenu()
-{
-    const auto add = [this](const QString& text, auto handler, std::function<bool()> condition) {
-        return EnableWhen(m_contextMenu->addAction(text, this, handler), std::move(condition));
-    };
-    const auto canEdit = [this] { return m_queue.CanEdit(GetSelection()); };
-    QAction* postpone = add(
-        tr("&Postpone"), [this] { m_queue.TogglePostponed(GetSelection()); }, canEdit);
-    add(
-        tr("&Delete"), [this] { m_queue.DeleteJob(GetSelection()); }, canEdit);
-    add(
-        tr("&Skip"), [this] { m_queue.SkipJob(); }, [this] { return CanSkip(); });
-    add(
-        tr("View &Error"), [this] { ViewError(GetSelection()); },
-        [this] { return HasError(GetSelection()); });
-
-    postpone->setCheckable(true);
-    m_updaters.push_back([this, postpone] {
-        const CJobInfo* job = m_queue.GetJob(GetSelection());
-        postpone->setChecked(job && job->status == Postponed);
+            m_commandTable.PopupMenu({JobPostpone, JobDelete, JobSkip, JobViewError},
+                                     m_list->viewport()->mapToGlobal(point), this);
     });
 }
 
@@ -257,7 +261,7 @@ void CJobControlDlg::OnSave()
 
 void CJobControlDlg::OnRunCompleted()
 {
-    if (m_shutdown->isChecked())
+    if (IsShutdownWanted())
         QCoreApplication::postEvent(parentWidget(),
                                     new QEvent(static_cast<QEvent::Type>(UWM_SHUTDOWNREQUEST)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/command/CommandTable.h"
 #include "controls/dialogs/ToolDlg.h"
 #include "perform/jobs/JobTable.h"
 
@@ -9,7 +10,6 @@
 class CDragVirtualListCtrl;
 class CJobQueue;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QProgressBar;
 
@@ -25,13 +25,16 @@ public:
     /// Of the running job.
     void SetProgress(int percent);
 
+    /// Of its menus.
+    CCommandTable& GetCommandTable() { return m_commandTable; }
+
 private:
+    void AddCommands();
     QMenuBar* CreateMenuBar();
     void CreateList();
-    void CreateContextMenu();
     QLayout* CreateButtons();
     QLayout* CreateProgress();
-    /// Has UpdateCtrls keep a button or a menu item enabled while the condition holds.
+    /// Has UpdateCtrls keep a button enabled while the condition holds.
     template <class Control>
     Control* EnableWhen(Control* control, std::function<bool()> condition);
     void UpdateCtrls();
@@ -51,8 +54,8 @@ private:
     QString m_folder;
     std::vector<std::function<void()>> m_updaters;
     CDragVirtualListCtrl* m_list;
-    QMenu* m_contextMenu;
     QProgressBar* m_bar;
     QLabel* m_percent;
-    QAction* m_shutdown = nullptr;
+    CCommandTarget m_commands;
+    CCommandTable m_commandTable{m_commands};
 };

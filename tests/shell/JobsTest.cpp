@@ -89,13 +89,8 @@ protected:
         return texts.join(", ");
     }
 
-    void ChooseMenuItem(const QString& text) const
-    {
-        const QList<QAction*> items = Dialog().findChildren<QAction*>();
-        const auto item = std::ranges::find(items, text, &QAction::text);
-        ASSERT_TRUE(item != items.end() && (*item)->isEnabled());
-        (*item)->trigger();
-    }
+    /// Fails when the item is disabled.
+    void ChooseMenuItem(CommandId id) const { ASSERT_TRUE(Dialog().GetCommandTable().Execute(id)); }
 
     void ExpectPictureOf(const CSnapshot& snapshot, const CDib& picture) const
     {
@@ -169,12 +164,12 @@ TEST_F(Jobs, NonsenseFromAFileFailsItsJobWithAReason)
     list.jobs[4].recordInfo.points.clear();
     ASSERT_TRUE(list.Write(HomePath("list.vmj")));
     User().WillChooseFile(HomePath("list.vmj"));
-    ChooseMenuItem("&Load job list...");
+    ChooseMenuItem(CommandId::JobLoadList);
     Click(Dialog(), "Start");
     WaitForStatuses("Error, Error, Error, Error, Error");
     for (int row = 0; row < Queue().GetCount(); ++row) {
         Select(row);
-        ChooseMenuItem("View &Error");
+        ChooseMenuItem(CommandId::JobViewError);
         EXPECT_THAT(User().TakeMessages(), ElementsAre(HasText("Job stopped with the following error:\n\n")));
     }
 }
@@ -185,7 +180,7 @@ TEST_F(Jobs, SkippingGoesOnAndStoppingNeverAsksForAShutdown)
     Queue().AddJob(EndlessJob(false));
     Select(0);
     const auto startOver = [&] {
-        ChooseMenuItem("All Failed => Waiting");
+        ChooseMenuItem(CommandId::JobFailedToWaiting);
         Click(Dialog(), "Start");
         WaitForStatuses("In Progress, Waiting");
     };
@@ -227,6 +222,7 @@ TEST_F(Jobs, ButtonsAndDraggingEditTheSelectedJob)
     Click(Dialog(), "Postpone");
     EXPECT_EQ(Column(CJobTable::Name), "Job 2, Job 1, Job 3");
     EXPECT_EQ(Statuses(), "Waiting, Postponed, Waiting");
+    EXPECT_TRUE(Dialog().GetCommandTable().Action(CommandId::JobPostpone)->isChecked());
 
     Drag(*List().viewport(), CenterOf(1), CenterOf(2) + 3 * (CenterOf(1) - CenterOf(0)));
     EXPECT_EQ(EnabledButtons(), "OK, Move up, Postpone, Delete, Start");
@@ -234,10 +230,25 @@ TEST_F(Jobs, ButtonsAndDraggingEditTheSelectedJob)
     Click(Dialog(), "Delete");
     EXPECT_EQ(Column(CJobTable::Name), "Job 2, Job 3");
 
-    ChooseMenuItem("All Waiting => Postponed");
+    ChooseMenuItem(CommandId::JobWaitingToPostponed);
     EXPECT_EQ(EnabledButtons(), "OK, Move up, Postpone, Delete");
-    ChooseMenuItem("&Clear list");
+    ChooseMenuItem(CommandId::JobClearList);
     EXPECT_EQ(EnabledButtons(), "OK");
+}
+
+TEST_F(Jobs, ShutdownWhenFinishedIsAMarkThatTheSettingKeeps)
+{
+    // As the menu shows it when it opens.
+    const auto marked = [this] {
+        return Dialog().GetCommandTable().Action(CommandId::JobShutdownWhenFinished)->isChecked();
+    };
+    EXPECT_TRUE(marked());
+    ChooseMenuItem(CommandId::JobShutdownWhenFinished);
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(CSettings::GetFlag(SettingsSection, "JobShutdown", true));
+    Dialog().GetCommandTable().Action(CommandId::JobShutdownWhenFinished)->trigger();
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(CSettings::GetFlag(SettingsSection, "JobShutdown", false));
 }
 
 }  // namespace
