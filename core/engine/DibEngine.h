@@ -36,10 +36,8 @@ public:
     void DestroyFrame();
     /// The last finished picture. Its pixels may move with the next call of any operation.
     const CDib& GetFrame() const;
-    QSize GetFrameSize() const { return m_frameSize; }
 
     [[nodiscard]] bool SetAntialias(int antialias);  ///< A new factor cancels the render.
-    int GetAntialias() const { return m_antialias; }
     [[nodiscard]] bool AllocEscTimes();  ///< Cancels the render.
     void FreeEscTimes();                 ///< Cancels the render.
     /// Cancels the render and copies the counts in, if there is one for each sample.
