@@ -15,11 +15,13 @@
 #include "perform/record/RecordPlan.h"
 #include "platform/QuietPrompts.h"
 #include "platform/TextFile.h"
+#include "tests/fuzz/PacketsBench.h"
+#include "tests/fuzz/RequestsBench.h"
+#include "tests/fuzz/SmallSize.h"
 #include "tests/support/Support.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/net/FakeServer.h"
 #include "tests/support/net/NetRender.h"
-#include "tools/server/RenderServer.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -27,21 +29,13 @@
 #include <QMimeData>
 #include <QNetworkDatagram>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUdpSocket>
 
 #include <netinet/in.h>
 
-#include <atomic>
-#include <climits>
 #include <cstring>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace {
-
-constexpr QSize SmallSize(8, 6);
 
 QString ScratchPath(const char* name = "input")
 {
@@ -128,199 +122,6 @@ CRecordInfo SampleMovie()
     info.colorCycling = true;
     info.points = {SampleSnapshot(), SampleSnapshot({32, 24}, 9), SampleSnapshot({32, 24}, 2)};
     return info;
-}
-
-/// Runs the event loop until the condition holds. A minute without is a hang.
-void RunEventsUntil(const std::function<bool()>& condition)
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.start(std::chrono::minutes(1));
-    while (!condition()) {
-        if (!limit.isActive())
-            std::abort();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-/// A server that introduces itself, waits for a render, sends the bytes and hangs up. The listener, the list
-/// and the engine serve many inputs, as a connection costs much less than their threads do. The list keeps a
-/// record of every server that it had, so it is made anew now and then.
-class CPacketsBench {
-public:
-    void Read(const QByteArray& bytes)
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_bytes = bytes;
-        }
-        if (!m_client || ++m_inputCount % 1000 == 0)
-            m_client.emplace();
-        CServerList& servers = m_client->servers;
-        CNetRender& render = m_client->render;
-        if (!m_fake.ConnectTo(servers))
-            return;
-        render.HoldRenderers(true);
-        render.Start(m_snapshot);
-        RunEventsUntil([&] { return !servers.HasServers(); });
-        render.HoldRenderers(false);
-        if (!render.Wait())
-            std::abort();
-    }
-
-private:
-    struct Client {
-        Client()
-            : render(servers, 1)
-        {
-        }
-
-        CServerList servers;
-        CNetRender render;
-    };
-
-    QByteArray TakeBytes()
-    {
-        const std::scoped_lock lock(m_mutex);
-        return std::exchange(m_bytes, {});
-    }
-
-    const CSnapshot m_snapshot = SampleSnapshot(SmallSize);
-    std::mutex m_mutex;
-    QByteArray m_bytes;  ///< Guarded by the mutex.
-    const CFakeServer m_fake{[this](CPeer& peer) {
-        peer.Introduce();
-        peer.Await(PacketType::StripRequest);
-        peer.Write(TakeBytes());
-        peer.HangUp();
-    }};
-    std::optional<Client> m_client;
-    int m_inputCount = 0;
-};
-
-void ReadServerPackets(const QByteArray& bytes)
-{
-    static CPacketsBench bench;
-    bench.Read(bytes);
-}
-
-/// The job's snapshot, made small enough to render at once, unless the server refuses it for its size anyway.
-/// Nothing when it needs no change or does not load.
-std::optional<QByteArray> MakeJobSmall(const QByteArray& payload)
-{
-    JobFields fields{};
-    CSnapshot snapshot;
-    if (payload.size() < qsizetype{sizeof fields})
-        return std::nullopt;
-    std::memcpy(&fields, payload.constData(), sizeof fields);
-    const QByteArrayView archive = QByteArrayView(payload).sliced(sizeof fields);
-    try {
-        if (fields.snapshotSize != archive.size())
-            return std::nullopt;
-        CArchive::LoadBytes(archive, {}, [&](CArchive& ar) { snapshot.Serialize(ar); });
-    } catch (const CException&) {
-        return std::nullopt;
-    }
-    const QSize size = snapshot.imgSize;
-    const CSnapshot loaded(snapshot);
-    if (std::max(size.width(), size.height()) <= INT_MAX / snapshot.antialias) {
-        snapshot.imgSize = size.boundedTo(SmallSize);
-        snapshot.antialias = std::min(snapshot.antialias, 2);
-        snapshot.quality = std::min(snapshot.quality, 20);
-        snapshot.SetMathPrec(std::min(snapshot.GetMathPrec(), 1024));
-    }
-    if (snapshot == loaded)
-        return std::nullopt;
-    snapshot.thumbnail = {};
-    snapshot.cachedImage = {};
-    snapshot.escTimes = {};
-    const QByteArray small = CArchive::StoreBytes([&](CArchive& ar) { snapshot.Serialize(ar); });
-    fields.snapshotSize = static_cast<uint32_t>(small.size());
-    return BytesOf(fields).toByteArray() + small;
-}
-
-/// The render server, with a client that greets, sends the bytes and hangs up. Each job is made small first.
-/// When the bytes end with a whole packet, the client asks for the host name last, and waits for every answer
-/// to such a request, before it hangs up: the server has then taken all the requests in. Then the session
-/// must end.
-class CRequestsBench {
-public:
-    CRequestsBench()
-        : m_port(m_server.Listen("127.0.0.1", 0))
-    {
-    }
-
-    void Read(const QByteArray& bytes)
-    {
-        const Requests requests = Prepare(bytes);
-        std::atomic<bool> done = false;
-        std::jthread client([&] {
-            try {
-                WTcp socket("127.0.0.1", m_port);
-                CPeer peer(socket);
-                peer.Write(BytesOf(Greeting{HelloTag, ProtocolVersion}).toByteArray());
-                if (peer.Read(sizeof(Greeting)) != BytesOf(Greeting{ReplyTag, ProtocolVersion}))
-                    std::abort();
-                peer.Write(requests.bytes);
-                for (int reply = 0; reply < requests.nameRequests && peer.Await(PacketType::HostNameReply);
-                     ++reply) {
-                }
-            } catch (const WError&) {
-                std::abort();
-            }
-            done = true;
-            // Wakes the event loop.
-            QMetaObject::invokeMethod(
-                qApp, [] {}, Qt::QueuedConnection);
-        });
-        RunEventsUntil([&] { return done && m_server.findChildren<CSession*>().isEmpty(); });
-    }
-
-private:
-    struct Requests {
-        QByteArray bytes;
-        int nameRequests = 0;  ///< That the server answers, when it takes them all.
-    };
-
-    static Requests Prepare(const QByteArray& bytes)
-    {
-        Requests requests;
-        qsizetype at = 0;
-        PacketHeader header{};
-        while (bytes.size() - at >= qsizetype{sizeof header}) {
-            std::memcpy(&header, bytes.constData() + at, sizeof header);
-            if (header.length > bytes.size() - at - qsizetype{sizeof header})
-                break;
-            const QByteArray payload = bytes.mid(at + qsizetype{sizeof header}, header.length);
-            at += qsizetype{sizeof header} + header.length;
-            const bool isJob = header.type == PacketType::FrameJob || header.type == PacketType::StripSetup;
-            if (const auto small = isJob ? MakeJobSmall(payload) : std::nullopt)
-                requests.bytes += PacketBytes(static_cast<int>(header.type), *small);
-            else
-                requests.bytes += BytesOf(header).toByteArray() + payload;
-            if (header.type == PacketType::HostNameRequest &&
-                payload.size() >= qsizetype{sizeof(CommandFields)})
-                ++requests.nameRequests;
-        }
-        if (at == bytes.size()) {
-            requests.bytes += PacketBytes(static_cast<int>(PacketType::HostNameRequest), Words({0, 0}));
-            ++requests.nameRequests;
-        } else {
-            requests.bytes += bytes.sliced(at);
-            requests.nameRequests = 0;
-        }
-        return requests;
-    }
-
-    CRenderServer m_server{{"fuzz", 2}};
-    const int m_port;
-};
-
-void ReadRequests(const QByteArray& bytes)
-{
-    static CRequestsBench bench;
-    bench.Read(bytes);
 }
 
 /// As they are, and as the body of a datagram whose checksum is right.
@@ -463,7 +264,10 @@ const Reader Readers[] = {
          return PacketBytes(10, Words({50})) + PacketBytes(13, Words({1, 0, 1, 2, 0, 0}) + row) +
                 PacketBytes(6, Words({1, 0, 0, 2, 2, 24, 16}) + QByteArray(16, 0));
      },
-     ReadServerPackets},
+     [](const QByteArray& bytes) {
+         static CPacketsBench bench;
+         bench.Read(bytes);
+     }},
     {"discovery", [] { return QByteArray("server"); }, ReadDiscoveryReply},
     {"requests",
      [] {
@@ -481,7 +285,10 @@ const Reader Readers[] = {
                 command(PacketType::SysInfoRequest) + command(PacketType::Cancel) +
                 command(PacketType::HostNameRequest);
      },
-     ReadRequests},
+     [](const QByteArray& bytes) {
+         static CRequestsBench bench;
+         bench.Read(bytes);
+     }},
 };
 
 const Reader* g_reader = nullptr;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class CServer;
@@ -28,6 +29,8 @@ public:
     QByteArray Read(qsizetype size);
     void Write(const QByteArray& bytes);
     void HangUp() { m_socket.Disconnect(); }
+    /// Hands the connection over, so that another thread can play it; the script then returns.
+    std::unique_ptr<WTcp> Detach() { return m_socket.DetachAccepted(); }
     /// Skips packets up to one of that type. Nothing when the connection ends first.
     std::optional<Packet> Await(PacketType type);
     /// Answers the hello, and the info request for a server of that many threads.
