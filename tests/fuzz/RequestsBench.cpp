@@ -7,7 +7,9 @@
 #include "tests/support/net/FakeServer.h"
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -69,10 +71,20 @@ void CRequestsBench::Read(const QByteArray& bytes)
             peer.Write(BytesOf(Greeting{HelloTag, ProtocolVersion}).toByteArray());
             if (peer.Read(sizeof(Greeting)) != BytesOf(Greeting{ReplyTag, ProtocolVersion}))
                 std::abort();
-            peer.Write(requests.bytes);
-            for (int reply = 0; reply < requests.nameRequests && peer.Await(PacketType::HostNameReply);
-                 ++reply) {
+            peer.Write(requests.whole);
+            std::multiset<QByteArray> owed = requests.answers;
+            PacketHeader header{};
+            while (!owed.empty() && socket.Read(&header, sizeof header, Patience) == sizeof header) {
+                const QByteArray payload = peer.Read(header.length);
+                if (payload.size() != header.length)
+                    break;
+                if (const auto answer = owed.find(AnswerKey(header.type, payload)); answer != owed.end())
+                    owed.erase(answer);
             }
+            // Otherwise the server has ended the session.
+            if (!owed.empty() && socket.GetLastError() == ETIMEDOUT)
+                std::abort();
+            peer.Write(requests.rest);
         } catch (const WError&) {
             std::abort();
         }
@@ -88,22 +100,73 @@ void CRequestsBench::Read(const QByteArray& bytes)
 CRequestsBench::Requests CRequestsBench::Prepare(const QByteArray& bytes)
 {
     Requests requests;
-    const qsizetype whole = ForEachWholePacket(bytes, [&](const PacketHeader& header,
-                                                          const QByteArray& payload) {
+    std::optional<int32_t> setupId;
+    // Cancelled work may still be answered, but need not be.
+    const auto forget = [&](PacketType type) {
+        std::erase_if(requests.answers,
+                      [&](const QByteArray& key) { return key.startsWith(AnswerKey(type, {})); });
+    };
+    const qsizetype whole = ForEachWholePacket(bytes, [&](const PacketHeader& header, QByteArray payload) {
         const bool isJob = header.type == PacketType::FrameJob || header.type == PacketType::StripSetup;
-        if (const auto small = isJob ? MakeJobSmall(payload) : std::nullopt)
-            requests.bytes += PacketBytes(static_cast<int>(header.type), *small);
-        else
-            requests.bytes += BytesOf(header).toByteArray() + payload;
-        if (header.type == PacketType::HostNameRequest && payload.size() >= qsizetype{sizeof(CommandFields)})
-            ++requests.nameRequests;
+        if (const auto small = isJob ? MakeJobSmall(payload) : std::nullopt) {
+            payload = *small;
+            requests.whole += PacketBytes(static_cast<int>(header.type), payload);
+        } else {
+            requests.whole += BytesOf(header).toByteArray() + payload;
+        }
+        // A request that is not answered as below ends the session.
+        const auto owe = [&](PacketType type) { requests.answers.insert(AnswerKey(type, payload)); };
+        switch (header.type) {
+        case PacketType::InfoRequest:
+            owe(PacketType::InfoReply);
+            break;
+        case PacketType::HostNameRequest:
+            owe(PacketType::HostNameReply);
+            break;
+        case PacketType::SysInfoRequest:
+            owe(PacketType::SysInfoReply);
+            break;
+        case PacketType::Cancel:
+            forget(PacketType::FrameResult);
+            forget(PacketType::StripResult);
+            setupId.reset();
+            break;
+        case PacketType::StripSetup: {
+            forget(PacketType::FrameResult);
+            forget(PacketType::StripResult);
+            const auto setup = Packet{header.type, payload}.GetFields<JobFields>();
+            setupId = setup ? std::optional(setup->id) : std::nullopt;
+            break;
+        }
+        case PacketType::FrameJob:
+            forget(PacketType::StripResult);
+            setupId.reset();
+            owe(PacketType::FrameResult);
+            break;
+        case PacketType::StripRequest: {
+            // One for another render is ignored.
+            const auto strip = Packet{header.type, payload}.GetFields<StripRequestFields>();
+            if (strip && strip->renderId == setupId)
+                owe(PacketType::StripResult);
+            break;
+        }
+        default:
+            break;
+        }
     });
-    if (whole == bytes.size()) {
-        requests.bytes += PacketBytes(static_cast<int>(PacketType::HostNameRequest), Words({0, 0}));
-        ++requests.nameRequests;
-    } else {
-        requests.bytes += bytes.sliced(whole);
-        requests.nameRequests = 0;
-    }
+    requests.whole += PacketBytes(static_cast<int>(PacketType::HostNameRequest), Words({0, 0}));
+    requests.answers.insert(AnswerKey(PacketType::HostNameReply, {}));
+    requests.rest = bytes.sliced(whole);
     return requests;
+}
+
+QByteArray CRequestsBench::AnswerKey(PacketType type, const QByteArray& payload)
+{
+    // A result names its work as the request did.
+    qsizetype fieldsSize = 0;
+    if (type == PacketType::FrameResult)
+        fieldsSize = offsetof(JobFields, snapshotSize);
+    else if (type == PacketType::StripResult)
+        fieldsSize = sizeof(StripRequestFields);
+    return BytesOf(type).toByteArray() + payload.left(fieldsSize);
 }

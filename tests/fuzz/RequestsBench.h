@@ -1,13 +1,16 @@
 #pragma once
 
+#include "net/protocol/Protocol.h"
 #include "tools/server/RenderServer.h"
 
 #include <QByteArray>
 
-/// Plays a client of the render server: greets, sends the bytes and hangs up, and then the session must end.
-/// Each job's snapshot is made small first, unless the server refuses it for its size anyway. When the bytes
-/// end with a whole packet, the client asks for the host name last, and waits for the answer to each such
-/// request before it hangs up: the server has then taken in all of them.
+#include <set>
+
+/// Plays a client of the render server: greets, sends the bytes, waits for the answers that the server owes,
+/// and hangs up; then the session must end. Each job's snapshot is made small first, unless the server
+/// refuses it for its size anyway. The whole packets go first, with a request for the host name after them,
+/// and the bytes of an unfinished packet only once the server has answered.
 class CRequestsBench {
 public:
     CRequestsBench();
@@ -16,11 +19,14 @@ public:
 
 private:
     struct Requests {
-        QByteArray bytes;
-        int nameRequests = 0;  ///< That the server answers when it takes them all.
+        QByteArray whole;
+        QByteArray rest;  ///< An unfinished packet.
+        /// What the server must send unless it ends the session: the type and the fields that name the work.
+        std::multiset<QByteArray> answers;
     };
 
     static Requests Prepare(const QByteArray& bytes);
+    static QByteArray AnswerKey(PacketType type, const QByteArray& payload);
 
     CRenderServer m_server;
     const int m_port;
