@@ -62,7 +62,11 @@ bool CJobRunner::AddFrame(const Packet& packet)
     if (m_stripSetup)
         Cancel();
     m_frames.push_back(std::move(*job));
-    return m_frames.size() > 1 || StartFrame();
+    if (m_frames.size() > 1 || StartFrame())
+        return true;
+    // Nothing renders it, so nothing may report progress on it either.
+    m_frames.clear();
+    return false;
 }
 
 void CJobRunner::Cancel()
@@ -79,7 +83,7 @@ void CJobRunner::Cancel()
 
 std::optional<int> CJobRunner::GetFrameProgress() const
 {
-    if (m_frames.empty())
+    if (m_frames.empty() || m_engine.GetRequest().height <= 0)
         return std::nullopt;
     return qRound(100.0 * m_engine.GetCurrentRow() / m_engine.GetRequest().height);
 }
