@@ -38,8 +38,8 @@ public:
     const CDib& GetFrame() const;
 
     [[nodiscard]] bool SetAntialias(int antialias);  ///< A new factor cancels the render.
-    [[nodiscard]] bool AllocEscTimes();  ///< Cancels the render.
-    void FreeEscTimes();                 ///< Cancels the render.
+    [[nodiscard]] bool AllocEscTimes();              ///< Cancels the render.
+    void FreeEscTimes();                             ///< Cancels the render.
     /// Cancels the render and copies the counts in, if there is one for each sample.
     [[nodiscard]] bool SetEscTimes(std::span<const uint32_t> escTimes);
     QSize GetEscSize() const { return m_escSize; }              ///< In samples.
