@@ -53,10 +53,7 @@ void SetKeyRouting(QWidget& widget, KeyRouting routing)
 
 KeyRouting GetKeyRouting(const QWidget& focus, const QWidget& mainWindow)
 {
-    // A menu bar that took the focus from another window keeps it when it is no longer in use.
-    const auto* menuBar = qobject_cast<const QMenuBar*>(&focus);
-    if (focus.window()->isModal() || QApplication::activePopupWidget() ||
-        (menuBar && menuBar->activeAction()))
+    if (focus.window()->isModal() || QApplication::activePopupWidget())
         return KeyRouting::None;
 
     for (const QWidget* widget = &focus; widget; widget = widget->parentWidget()) {
@@ -77,7 +74,13 @@ bool IsKeyOffered(const QKeyEvent& event, const QWidget& focus, KeyRouting routi
     if (routing == KeyRouting::None ||
         (routing == KeyRouting::ToolDialog && event.modifiers().testFlag(Qt::AltModifier)))
         return false;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    const bool isFunctionKey = key >= Qt::Key_F1 && key <= Qt::Key_F24;
+    // A menu bar with a selected title keeps the keys that move through it and its mnemonics, but the
+    // title may not look selected, so the keys that can't be meant for it still work.
+    if (const auto* menuBar = qobject_cast<const QMenuBar*>(&focus); menuBar && menuBar->activeAction())
+        return isFunctionKey || (event.modifiers().testFlag(Qt::ControlModifier) &&
+                                 !event.modifiers().testFlag(Qt::AltModifier));
+    if (isFunctionKey)
         return true;
     if (IsTextField(focus))
         return IsOfferedByTextField(event, focus);

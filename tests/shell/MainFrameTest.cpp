@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "tests/support/shell/FrameTest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -113,6 +114,24 @@ TEST_F(MainFrame, KeysWorkWhenAnIdleMenuBarIsLeftWithTheFocus)
     menuBar.setFocus();
     menuBar.setActiveAction(nullptr);
     ASSERT_TRUE(menuBar.hasFocus());
+    PressShortcut("Ctrl+N");
+    EXPECT_EQ(Titles().size(), 2);
+}
+
+TEST_F(MainFrame, KeysWorkWhileAMenuTitleIsLeftSelectedAfterEscape)
+{
+    Start();
+    ShowActive(Frame());
+    QMenuBar& menuBar = *Frame().menuBar();
+    PressShortcut("Alt+H");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    PressShortcut("Escape");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(menuBar.hasFocus() && menuBar.activeAction());
+
+    // The style shows no selected title, so nothing tells the user why a key would do nothing.
+    PressShortcut("F7");
+    EXPECT_TRUE(IsChecked(ViewPalette));
     PressShortcut("Ctrl+N");
     EXPECT_EQ(Titles().size(), 2);
 }
