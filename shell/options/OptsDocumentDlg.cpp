@@ -14,7 +14,7 @@ COptsDocumentDlg::COptsDocumentDlg()
     BeginGroup(tr("Default format"));
     AddDefaultFormat();
     EndGroup();
-    AddCheck("SaveChgsWarn", tr("Warn before closing unsaved file"), &COptionsInfo::saveChgsWarn);
+    AddCheck("SaveChgsWarn", tr("Warn before &closing unsaved file"), &COptionsInfo::saveChgsWarn);
 }
 
 void COptsDocumentDlg::AddDefaultFormat()

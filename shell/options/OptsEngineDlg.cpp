@@ -11,5 +11,5 @@ COptsEngineDlg::COptsEngineDlg()
                 .checkText = tr("One per CPU"),
                 .autoValue = cpuCount,
                 .proposal = cpuCount});
-    AddCheck("UseSSE2", tr("Use SSE2"), &COptionsInfo::useSSE2);
+    AddCheck("UseSSE2", tr("Use &SSE2"), &COptionsInfo::useSSE2);
 }

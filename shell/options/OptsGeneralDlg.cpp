@@ -20,8 +20,8 @@ COptsGeneralDlg::COptsGeneralDlg(CFolders& folders)
                 .autoValue = COptionsInfo::UnlimitedUndo,
                 .proposal = ProposedUndoLevels});
     AddDefaultSnapshot(folders);
-    AddCheck("CacheImages", tr("Cache full-size images in history"), &COptionsInfo::cacheImages);
-    AddCheck("SaveEscTimes", tr("Save escape times"), &COptionsInfo::saveEscTimes);
+    AddCheck("CacheImages", tr("&Cache full-size images in history"), &COptionsInfo::cacheImages);
+    AddCheck("SaveEscTimes", tr("&Save escape times"), &COptionsInfo::saveEscTimes);
 }
 
 void COptsGeneralDlg::AddDefaultSnapshot(CFolders& folders)

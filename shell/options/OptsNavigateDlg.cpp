@@ -13,11 +13,11 @@ COptsNavigateDlg::COptsNavigateDlg()
     AddReal("ZoomStep", tr("&Single step:"), &COptionsInfo::zoomStep, COptionsInfo::ZoomStepLimits);
     AddReal("ContZoomStep", tr("&Continuous:"), &COptionsInfo::contZoomStep, COptionsInfo::ZoomStepLimits);
     EndGroup();
-    AddInt("ScrollDelta", tr("Scroll delta:"), &COptionsInfo::scrollDelta, COptionsInfo::ScrollDeltaLimits,
+    AddInt("ScrollDelta", tr("Scroll &delta:"), &COptionsInfo::scrollDelta, COptionsInfo::ScrollDeltaLimits,
            tr("pixels"));
-    AddInt("MaxMRUParams", tr("Recent parameters:"), &COptionsInfo::maxMRUParams, COptionsInfo::MaxMRULimits,
+    AddInt("MaxMRUParams", tr("&Recent parameters:"), &COptionsInfo::maxMRUParams, COptionsInfo::MaxMRULimits,
            tr("from the next start"));
-    AddInt("MaxMRUPalettes", tr("Recent palettes:"), &COptionsInfo::maxMRUPalettes,
+    AddInt("MaxMRUPalettes", tr("Recent &palettes:"), &COptionsInfo::maxMRUPalettes,
            COptionsInfo::MaxMRULimits, tr("from the next start"));
     AddGridColor();
 }

@@ -4,8 +4,8 @@ COptsPaletteDlg::COptsPaletteDlg()
     : COptionsPage("Palette", tr("Palette"))
 {
     BeginGroup(tr("Import and export"));
-    AddCheck("PalFirstBkgnd", tr("First entry is background color"), &COptionsInfo::palFirstBkgnd);
-    AddCheck("PalSmoothWrap", tr("Smooth wraparound"), &COptionsInfo::palSmoothWrap);
+    AddCheck("PalFirstBkgnd", tr("&First entry is background color"), &COptionsInfo::palFirstBkgnd);
+    AddCheck("PalSmoothWrap", tr("&Smooth wraparound"), &COptionsInfo::palSmoothWrap);
     AddInt("PalExportSize", tr("&Export size:"), &COptionsInfo::palExportSize,
            COptionsInfo::PalExportSizeLimits, tr("entries"));
     EndGroup();
