@@ -29,16 +29,21 @@ COptionsDlg::COptionsDlg(CFolders& folders, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &COptionsDlg::OnPageChanged);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton* resetAll = buttons->addButton(tr("Reset All"), QDialogButtonBox::ResetRole);
-    resetAll->setObjectName("ResetAll");
-    connect(resetAll, &QPushButton::clicked, this, &COptionsDlg::OnResetAll);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
+    // Beside the box, not in it: a button added to the box takes OK and Cancel out of the tab order.
+    auto* resetAll = new QPushButton(tr("Reset All"));
+    resetAll->setObjectName("ResetAll");
+    connect(resetAll, &QPushButton::clicked, this, &COptionsDlg::OnResetAll);
 
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(resetAll);
+    buttonRow->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addWidget(buttons);
+    layout->addLayout(buttonRow);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    setTabOrder(buttons->button(QDialogButtonBox::Cancel), resetAll);
 }
 
 void COptionsDlg::AddPage(OptionsPage id, COptionsPage& page)

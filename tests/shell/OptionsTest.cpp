@@ -1,6 +1,9 @@
 #include "tests/support/shell/FrameTest.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -148,6 +151,25 @@ TEST_F(OptionsSheet, ABadValueKeepsItsPageOpen)
         EXPECT_THAT(User().TakeMessages(), ElementsAre(bad.message, bad.message));
         EXPECT_EQ(Services().options, before);
     }
+}
+
+TEST_F(OptionsSheet, TabGoesFromThePageToOkCancelAndThenResetAll)
+{
+    Start();
+    RunSheet([](QWidget& sheet) {
+        GoTo(sheet, "General");
+        const QWidget& lastBox = Child(sheet, "SaveEscTimes");
+        for (int press = 0; press < 20 && QApplication::focusWidget() != &lastBox; press++)
+            PressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &lastBox);
+        QStringList reached;
+        for (int press = 0; press < 3; press++) {
+            PressKey(Qt::Key_Tab);
+            const auto* button = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+            reached.append(button ? button->text().remove('&') : "?");
+        }
+        EXPECT_THAT(reached, ElementsAre("OK", "Cancel", "Reset All"));
+    });
 }
 
 }  // namespace
