@@ -66,11 +66,13 @@ CVideoComprDlg::CVideoComprDlg(CComprList& list, CVideoComprState& state, QWidge
     AddQualityRow(*grid);
     AddSettingRows(*grid);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // In the order they are shown, or Tab would skip OK and Cancel.
+    auto* buttons = new QDialogButtonBox;
     m_configure->setObjectName("Configure");
     m_about->setObjectName("About");
     buttons->addButton(m_configure, QDialogButtonBox::ResetRole);
     buttons->addButton(m_about, QDialogButtonBox::ResetRole);
+    buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     grid->addWidget(buttons, grid->rowCount(), 0, 1, -1);
 
     connect(m_compressor, &QComboBox::currentIndexChanged, this, [this](int index) {

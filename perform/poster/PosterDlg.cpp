@@ -1,5 +1,6 @@
 #include "perform/poster/PosterDlg.h"
 
+#include "controls/dialogs/ButtonBoxTabs.h"
 #include "controls/dialogs/FieldValidation.h"
 #include "controls/dialogs/MultiFileDlg.h"
 #include "controls/edits/PictureCtrl.h"
@@ -76,9 +77,10 @@ CPosterDlg::CPosterDlg(const CSnapshot& snapshot, QString& folder, QWidget* pare
     GetForm().addRow(m_queue);
     setTabOrder(m_antialias, m_queue);
 
-    QPushButton* resume =
-        findChild<QDialogButtonBox*>()->addButton(tr("Res&ume..."), QDialogButtonBox::ResetRole);
+    auto& buttons = *findChild<QDialogButtonBox*>();
+    QPushButton* resume = buttons.addButton(tr("Res&ume..."), QDialogButtonBox::ResetRole);
     resume->setAutoDefault(false);
+    TabThroughAllButtons(buttons);
     connect(resume, &QPushButton::clicked, this, &CPosterDlg::OnResume);
 }
 

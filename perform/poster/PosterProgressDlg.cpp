@@ -1,5 +1,6 @@
 #include "perform/poster/PosterProgressDlg.h"
 
+#include "controls/dialogs/ButtonBoxTabs.h"
 #include "core/util/Duration.h"
 #include "docview/view/dialogs/FormDialog.h"
 #include "net/engine/ServerList.h"
@@ -54,8 +55,10 @@ CPosterProgressDlg::CPosterProgressDlg(CServerList& servers, const COptionsInfo&
     progress->addWidget(m_percent);
     form->addRow(progress);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    auto* buttons = new QDialogButtonBox;
     buttons->addButton(tr("Pause"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    TabThroughAllButtons(*buttons);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPosterProgressDlg::OnPause);
     connect(buttons, &QDialogButtonBox::rejected, this, &CPosterProgressDlg::ConfirmAbort);

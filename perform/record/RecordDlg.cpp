@@ -1,5 +1,6 @@
 #include "perform/record/RecordDlg.h"
 
+#include "controls/dialogs/ButtonBoxTabs.h"
 #include "controls/dialogs/FieldValidation.h"
 #include "controls/edits/NumEdit.h"
 #include "core/util/Persist.h"
@@ -80,8 +81,10 @@ CRecordDlg::CRecordDlg(CRecorder& recorder, QWidget* parent)
     body->setContentsMargins({});
     body->addWidget(m_points, 1);
     body->addLayout(SideBySide({MakeDurationGroup(), MakeRangeGroup(), MakeOptionsGroup()}));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    auto* buttons = new QDialogButtonBox;
     buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    TabThroughAllButtons(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_body);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "tests/support/widgets/Dialogs.h"
 
 #include "controls/bars/SizingDialogBar.h"
+#include "controls/dialogs/ButtonBoxTabs.h"
 #include "controls/dialogs/ChildDlg.h"
 #include "controls/dialogs/Clipboard.h"
 #include "controls/dialogs/FieldValidation.h"
@@ -13,8 +14,10 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -24,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <utility>
 
 using testing::ElementsAre;
@@ -121,6 +125,40 @@ TEST(ToolDlg, EnterClicksNoButtonByAccident)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(ButtonBox, TabReachesEveryButton)
+{
+    // Buttons added after the standard ones are shown first, and so were the only ones Tab reached.
+    const std::function<void(QDialogButtonBox&)> additions[] = {
+        [](QDialogButtonBox& box) { box.addButton("Pause", QDialogButtonBox::AcceptRole); },
+        [](QDialogButtonBox& box) {
+            box.addButton("Configure...", QDialogButtonBox::ResetRole);
+            box.addButton("About...", QDialogButtonBox::ResetRole);
+        },
+    };
+    for (const auto& add : additions) {
+        QDialog dialog;
+        auto* check = new QCheckBox("Queue");
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        add(*box);
+        TabThroughAllButtons(*box);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(check);
+        layout->addWidget(box);
+        ShowActive(dialog);
+        check->setFocus();
+
+        QList<QAbstractButton*> reached;
+        while (reached.size() < box->buttons().size()) {
+            PressKey(Qt::Key_Tab);
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (!button || reached.contains(button))
+                break;
+            reached.append(button);
+        }
+        EXPECT_EQ(reached.size(), box->buttons().size());
+    }
 }
 
 TEST(ControlBar, RefreshesOnceWhenShownAndFloatsUnlessDockable)
