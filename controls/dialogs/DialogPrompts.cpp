@@ -43,6 +43,11 @@ QWidget* OutermostOwner()
 
 }  // namespace
 
+CDialogPrompts::CDialogPrompts()
+{
+    FollowActiveWindows();
+}
+
 Answer CDialogPrompts::Ask(const MessagePrompt& prompt)
 {
     if (prompt.modeless) {

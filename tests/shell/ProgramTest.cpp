@@ -76,6 +76,36 @@ TEST(Program, OpensASnapshotAndExportsTheRightPixels)
     EXPECT_EQ(desktop.WaitForExit(), 0);
 }
 
+TEST(Program, AQuestionAfterAChooserLeavesTheKeyboardWithTheDialogThatAsked)
+{
+    ASSERT_TRUE(SampleSnapshot({160, 120}, 2).Save(HomePath("set.vms")));
+    CDesktop desktop;
+    desktop.StartProgram({HomePath("set.vms")});
+    desktop.WaitForWindow("set.vms");
+    const auto waitForQuestion = [&] {
+        EXPECT_TRUE(WaitUntil([&] {
+            return desktop.Xdotool({"getwindowfocus", "getwindowname"}) == "Velmorin";
+        }));
+    };
+
+    // Points of two sizes, so that the Record dialog asks which parameters to use.
+    desktop.Press("ctrl+2 ctrl+r");
+    desktop.WaitForWindow("Record");
+    desktop.Press("alt+i");
+    desktop.WaitForWindow("Select Record Points");
+    desktop.Press("ctrl+a Return");
+    waitForQuestion();
+    desktop.Press("y");
+    desktop.WaitForWindow("Record");
+
+    desktop.Press("Escape");
+    desktop.WaitForWindow("set.vms");
+    desktop.Press("ctrl+q");
+    waitForQuestion();
+    desktop.Press("n");
+    EXPECT_EQ(desktop.WaitForExit(), 0);
+}
+
 TEST(Program, PerformsOnASecondMonitorUntilThatIsUnplugged)
 {
     const QRect projector(640, 0, 640, 1024);
