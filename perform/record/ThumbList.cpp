@@ -36,7 +36,10 @@ void CThumbList::InsertThumb(int index, const CSnapshot& snapshot)
         thumb = QPixmap::fromImage(*snapshot.thumbnail);
     else
         thumb.fill(Qt::black);
-    insertItem(index, new QListWidgetItem(QIcon(thumb), {}));
+    // Without a text, not even an empty one, a selected thumb shows no highlighted caption of its own.
+    auto* item = new QListWidgetItem;
+    item->setIcon(QIcon(thumb));
+    insertItem(index, item);
 }
 
 std::vector<int> CThumbList::GetSelection() const
