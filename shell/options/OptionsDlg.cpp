@@ -1,5 +1,6 @@
 #include "shell/options/OptionsDlg.h"
 
+#include "controls/dialogs/ButtonBoxTabs.h"
 #include "platform/Prompts.h"
 #include "shell/options/OptsDocumentDlg.h"
 #include "shell/options/OptsEngineDlg.h"
@@ -29,21 +30,17 @@ COptionsDlg::COptionsDlg(CFolders& folders, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &COptionsDlg::OnPageChanged);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton* resetAll = buttons->addButton(tr("Reset All"), QDialogButtonBox::ResetRole);
+    resetAll->setObjectName("ResetAll");
+    TabThroughAllButtons(*buttons);
+    connect(resetAll, &QPushButton::clicked, this, &COptionsDlg::OnResetAll);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
-    // Beside the box, not in it: a button added to the box takes OK and Cancel out of the tab order.
-    auto* resetAll = new QPushButton(tr("Reset All"));
-    resetAll->setObjectName("ResetAll");
-    connect(resetAll, &QPushButton::clicked, this, &COptionsDlg::OnResetAll);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(resetAll);
-    buttonRow->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(buttonRow);
+    layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    setTabOrder(buttons->button(QDialogButtonBox::Cancel), resetAll);
 }
 
 void COptionsDlg::AddPage(OptionsPage id, COptionsPage& page)
