@@ -32,7 +32,11 @@ int CDirListModel::columnCount(const QModelIndex& parent) const
 
 QVariant CDirListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int((section == CDirList::SizeColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
         return {};
     return QStringList{tr("Name"), tr("Size"), tr("Type"), tr("Modified")}.value(section);
 }
