@@ -5,7 +5,7 @@
 #include <optional>
 
 /// An edit box for one number. What is typed counts once the box is left or Enter is pressed; the value is
-/// always finite, and the text always has a decimal point. UI thread only.
+/// always finite, and its text writes the decimal point as a point in every language. UI thread only.
 class CNumEdit : public QLineEdit {
     Q_OBJECT
 
