@@ -7,8 +7,10 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 namespace {
@@ -209,6 +211,16 @@ QMenu* CCommandTable::PopupMenu(const MenuItems& items, const QPoint& screenPos,
     m_popup = new QMenu(parent);
     m_popup->setObjectName(u"ContextMenu"_qs);
     FillMenu(*m_popup, items);
+    // The actions belong to the table, which is no widget: Qt would hand their prompts to it, and no status
+    // bar would show them. The prompt is cleared as the menu goes, as a menu bar's is.
+    const auto showPrompt = [parent](const QString& prompt) {
+        QStatusTipEvent tip(prompt);
+        QCoreApplication::sendEvent(parent, &tip);
+    };
+    if (parent) {
+        connect(m_popup, &QMenu::hovered, parent, [=](QAction* action) { showPrompt(action->statusTip()); });
+        connect(m_popup, &QMenu::aboutToHide, parent, [=] { showPrompt({}); });
+    }
     m_popup->popup(screenPos);
     return m_popup;
 }

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -209,4 +211,30 @@ TEST(CommandTablePopup, TheMenuOutlivesACommandThatOpensADialog)
     menu = commands.PopupMenu({CommandId::PaletteImport}, {}, &window);
     QTest::keyClick(menu->windowHandle(), Qt::Key_I);
     EXPECT_TRUE(survived);
+}
+
+TEST(CommandTablePopup, ShowsThePromptOfTheHighlightedItemInTheStatusBar)
+{
+    QMainWindow window;
+    window.statusBar();
+    ShowActive(window);
+    CCommandTarget target;
+    target.Add(CommandId::PaletteImport, [] {});
+    target.Add(CommandId::PaletteExport, [] {});
+    CCommandTable commands(target);
+
+    QMenu* menu =
+        commands.PopupMenu({{QStringLiteral("&More"), {CommandId::PaletteImport, CommandId::PaletteExport}}},
+                           window.geometry().center(), &window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    // Down the way that the keys go: the item is in a submenu.
+    menu->setActiveAction(menu->actions().front());
+    QTest::keyClick(menu, Qt::Key_Right);
+    QMenu* submenu = menu->actions().front()->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(submenu));
+    QTest::keyClick(submenu, Qt::Key_Down);
+    EXPECT_EQ(window.statusBar()->currentMessage(), GetCommandInfo(CommandId::PaletteExport).Prompt());
+
+    menu->close();
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString());
 }
