@@ -141,6 +141,9 @@ TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
         EXPECT_EQ(outcome.status, Status::Error);
         EXPECT_EQ(outcome.errorText, text + QString("\nFile too large."));
     }
+    const CFullDisk full(1000);
+    StartJob({toBitmaps, {}, HomePath("full"), {}});
+    EXPECT_EQ(FinishJob().errorText, "Can't write " + HomePath("full/00000000.bmp") + ".\nFile too large");
 }
 
 TEST_F(Recorder, ClosingTheViewOrTheProgramAsksAndKeepsWhatWasRecorded)
