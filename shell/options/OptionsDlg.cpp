@@ -43,6 +43,11 @@ COptionsDlg::COptionsDlg(CFolders& folders, QWidget* parent)
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
 }
 
+COptionsDlg::~COptionsDlg()
+{
+    Write();
+}
+
 void COptionsDlg::AddPage(OptionsPage id, COptionsPage& page)
 {
     const auto added = m_pages.emplace(id, &page).first;

@@ -40,7 +40,8 @@ void StepUnit(QDialog& dialog, const char* name, Qt::Key key)
 TEST(CoordsDlg, TakesOnlyNumbersAndAZoomAboveZero)
 {
     CCoordsDlg dialog(SampleSnapshot());
-    for (const char* text : {"", "left", "1,5", "1e99999999999999999999"})
+    // The files take far larger exponents, so that a zoom beyond the largest typed one can be saved.
+    for (const char* text : {"", "left", "1,5", "1e1000000000", "1e99999999999999999999"})
         EXPECT_THAT(Submit(dialog, {{"y", text}}), ElementsAre("Invalid coordinates.")) << text;
     for (const char* text : {"", "0.0", "-1"})
         EXPECT_THAT(Submit(dialog, {{"y", " +.5 "}, {"z", text}}), ElementsAre("Invalid zoom.")) << text;
@@ -48,6 +49,8 @@ TEST(CoordsDlg, TakesOnlyNumbersAndAZoomAboveZero)
     EXPECT_THAT(Submit(dialog, {{"z", "1e400"}}), IsEmpty());
     EXPECT_EQ(dialog.GetCenter().y.ToDouble(), 0.5);
     EXPECT_EQ(dialog.GetZoom().ToString(6), "1E+400");
+    EXPECT_THAT(Submit(dialog, {{"z", "9E+000999999999"}}), IsEmpty());
+    EXPECT_EQ(dialog.GetZoom().ToString(6), "9E+999999999");
 }
 
 TEST(CoordsDlg, LosesNoDigitOfAVeryLongNumber)

@@ -1,4 +1,5 @@
 #include "shell/app/CommandLineInfo.h"
+#include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QDropEvent>
@@ -216,10 +217,15 @@ TEST(CommandLine, TakesAFileAndThePrintSwitches)
 
 TEST(CommandLine, AFileThatCannotBeOpenedEndsTheProgram)
 {
-    CVelmorinApp program;
-    EXPECT_FALSE(program.InitInstance({"Velmorin", HomePath("missing.vmp")}));
-    program.ExitInstance();
-    EXPECT_THAT(User().TakeMessages(), SizeIs(1));
+    ASSERT_TRUE(SampleSnapshot({100000, 100000}).Save(HomePath("huge.vms")));
+    const QString paths[] = {HomePath("missing.vmp"), WriteBytes(HomePath("bad.vms"), "Velmorin\t1\r\nX"),
+                             WriteBytes(HomePath("bad.vmp"), "Vmct"), HomePath("huge.vms")};
+    for (const QString& path : paths) {
+        CVelmorinApp program;
+        EXPECT_FALSE(program.InitInstance({"Velmorin", path})) << qPrintable(path);
+        program.ExitInstance();
+        EXPECT_THAT(User().TakeMessages(), SizeIs(1)) << qPrintable(path);
+    }
 }
 
 }  // namespace

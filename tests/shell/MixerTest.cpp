@@ -216,6 +216,24 @@ TEST_F(Mixer, PagesEditTheShownChannelAndAFileBringsBackSettingsAndDocuments)
     EXPECT_EQ(Child<QComboBox>(Sheet(), "ChannelB").currentText(), "b.vms");
 }
 
+TEST_F(Mixer, AFileOfShortBlocksKeepsTheCurrentValuesOfWhatItLacks)
+{
+    Start();
+    Get().SetAutofadeTime(3);
+    Get().SetTempo(1, 133);
+    tagMIXER_INFO expected = Get().GetInfo();
+    // The fader's position, the first field of each channel, and no documents.
+    const QByteArray hex = "01000000 08000000 000000000000e03f 02000000 04000000 01000000 03000000 0000";
+    User().WillChooseFile(WriteBytes(HomePath("short.vmm"), "VmcM" + QByteArray::fromHex(hex)));
+    Execute(ViewMixer);
+    Sheet().setCurrentIndex(2);
+    Click(Sheet(), "Open...");
+    expected.faderPos = 0.5;
+    expected.channels[0].orgMotion = OrgMotion::PingPong;
+    expected.channels[1].orgMotion = OrgMotion::MidiDrag;
+    EXPECT_EQ(Get().GetInfo(), expected);
+}
+
 TEST(MixerFile, TakesShortBlocksAndRefusesWhatIsOutOfRange)
 {
     const auto read = [](CMixerInfo& info, const char* general, const char* channels) {

@@ -1,3 +1,4 @@
+#include "platform/Settings.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QApplication>
@@ -123,6 +124,22 @@ TEST_F(OptionsSheet, CancelChangesNothingOkChangesAllAndResetAllTakesItBack)
     });
     EXPECT_EQ(View().GetOptions(), defaults);
     EXPECT_EQ(Stored(), defaults);
+}
+
+TEST_F(OptionsSheet, TheLiveOptionsAreWrittenAgainAtExit)
+{
+    Start();
+    RunSheet([](QWidget& sheet) {
+        GoTo(sheet, "Navigation");
+        TypeInto(sheet, "ScrollDelta", "7");
+        Click(sheet, "OK");
+    });
+    const COptionsInfo live = Services().options;
+    // As another copy of the program would, or a hand that edits the file.
+    CSettings::WriteInt(SettingsSection, "ScrollDelta", 99);
+    CSettings::WriteString(SettingsSection, "DefSnapshot", "elsewhere.vms");
+    Quit();
+    EXPECT_EQ(Stored(), live);
 }
 
 TEST_F(OptionsSheet, ABadValueKeepsItsPageOpen)

@@ -127,7 +127,8 @@ TEST_F(Poster, AFullDiskKeepsTheOldBitmapAndTheRowsSoFar)
         Progress().Start(m_order);
         Finish();
     }
-    EXPECT_THAT(User().TakeMessages(), ElementsAre(HasText("Can't write")));
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre("Can't write " + m_order.GetWorkingPath() + ".\nFile too large"));
     EXPECT_EQ(ReadBytes(m_order.path), "old");
 
     Progress().Start(m_order);

@@ -144,6 +144,12 @@ TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
         EXPECT_EQ(outcome.errorText, text + QString("\nFile too large."));
         EXPECT_EQ(ReadBytes(m_path), "old");
     }
+    {
+        const CFullDisk full(1000);
+        StartJob({toBitmaps, {}, HomePath("full"), {}});
+        EXPECT_EQ(FinishJob().errorText,
+                  "Can't write " + HomePath("full/00000000.bmp") + ".\nFile too large");
+    }
 
     // An uncompressed movie that no disk could hold does not begin.
     StartJob({Flight(2'000'000'000), {"Full Frames (Uncompressed)"}, m_path, {}});

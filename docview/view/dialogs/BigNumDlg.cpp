@@ -11,10 +11,11 @@ namespace {
 
 constexpr int VisibleDigits = 48;
 
-/// CBigNum::FromString ignores what follows a number, and would take "1,5" for 1.
+/// CBigNum::FromString ignores what follows a number, and would take "1,5" for 1. An exponent of nine digits
+/// at most leaves the files room for every zoom that can follow.
 bool IsOnlyANumber(const QString& text)
 {
-    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
+    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?0*\d{1,9})?\s*$)");
     return number.match(text).hasMatch();
 }
 
