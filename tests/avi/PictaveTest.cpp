@@ -9,6 +9,7 @@
 #include <QLibrary>
 
 #include <cmath>
+#include <random>
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -181,9 +182,11 @@ TEST(Pictave, KeyFramesAndPFramesComeAsOftenAsAskedThroughCuts)
         CAviFile file;
         EXPECT_TRUE(file.Open(Small, path, compressor)) << qPrintable(file.GetErrorText());
         for (int number = 0; number < 61; ++number) {
+            // Every seventh frame begins a scene of noise of its own.
             CDib frame = MakeFrame(Small, number);
+            std::minstd_rand noise(number / 7);
             if (number / 7 % 2 != 0)
-                std::ranges::for_each(frame.GetBits(), [](uint8_t& byte) { byte = ~byte; });
+                std::ranges::generate(frame.GetBits(), [&] { return static_cast<uint8_t>(noise()); });
             EXPECT_TRUE(file.AddFrame(frame));
         }
         EXPECT_TRUE(file.Close());
@@ -193,9 +196,9 @@ TEST(Pictave, KeyFramesAndPFramesComeAsOftenAsAskedThroughCuts)
     for (const char* name : {"H.264", "MPEG-4"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(
-            ProbeMovie(write({name, {}, {.quality = 0.9, .keyFrameRate = 30}}), "frame=key_frame").join(""),
+            ProbeMovie(write({name, {}, {.quality = 0.5, .keyFrameRate = 30}}), "frame=key_frame").join(""),
             everyThirty);
-        const QString path = write({name, {}, {.quality = 0.9, .keyFrameRate = 30, .pFramesPerKey = 2}});
+        const QString path = write({name, {}, {.quality = 0.5, .keyFrameRate = 30, .pFramesPerKey = 2}});
         const QStringList runs = ProbeMovie(path, "frame=pict_type").join("").split('I');
         ASSERT_EQ(runs.size(), 4);
         for (const QString& run : runs.mid(1, 2))
