@@ -182,7 +182,7 @@ TEST(Pictave, KeyFramesAndPFramesComeAsOftenAsAskedThroughCuts)
         CAviFile file;
         EXPECT_TRUE(file.Open(Small, path, compressor)) << qPrintable(file.GetErrorText());
         for (int number = 0; number < 61; ++number) {
-            // Every seventh frame begins a scene of noise of its own.
+            // Scenes of seven frames, every other one of noise.
             CDib frame = MakeFrame(Small, number);
             std::minstd_rand noise(number / 7);
             if (number / 7 % 2 != 0)
