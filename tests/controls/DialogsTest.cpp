@@ -258,6 +258,40 @@ TEST(FieldValidation, LeadsTheUserToTheBadField)
     EXPECT_EQ(ValidateReal(*field, 1.5, 2), 1.5);
 }
 
+/// Holds the clipboard for a program that never answers: whoever asks about its formats gets none, late.
+class CHungOwner : public QMimeData {
+public:
+    explicit CHungOwner(int& questions)
+        : m_questions(questions)
+    {
+    }
+
+    QStringList formats() const override
+    {
+        ++m_questions;
+        return {};
+    }
+    bool hasFormat(const QString&) const override { return !formats().isEmpty(); }
+
+private:
+    int& m_questions;
+};
+
+TEST(Clipboard, AsksTheOwnerAboutItsFormatsOnceAfterEachChange)
+{
+    const CClipboard clipboard("Velmorin_1_0");
+    int questions = 0;
+    QApplication::clipboard()->setMimeData(new CHungOwner(questions));
+    for (int idle = 0; idle < 3; ++idle)
+        EXPECT_FALSE(clipboard.IsAvailable());
+    EXPECT_EQ(questions, 1);
+
+    ASSERT_TRUE(clipboard.Write("abc"));
+    EXPECT_TRUE(clipboard.IsAvailable());
+    QApplication::clipboard()->setText("other");
+    EXPECT_FALSE(clipboard.IsAvailable());
+}
+
 TEST(Clipboard, RefusesBlocksThatLie)
 {
     const CClipboard clipboard("Velmorin_1_0");
