@@ -187,4 +187,14 @@ TEST_F(MainFrame, AboutBoxTellsWhatIsInUse)
     Execute(HelpAbout);
 }
 
+TEST_F(MainFrame, AboutBoxLinkDoesWhatWebPageDoes)
+{
+    Start();
+    // The program is built without a web page of its own, so the manual stands in for it.
+    const CModalDriver driver([](QWidget& dialog) { Click(Child<QWidget>(dialog, "WebLink")); });
+    Execute(HelpAbout);
+    EXPECT_FALSE(User().HasMessages());
+    EXPECT_TRUE(Child<QWidget>(Frame(), "Contents").isVisible());
+}
+
 }  // namespace
