@@ -136,6 +136,31 @@ TEST_F(MainFrame, KeysWorkWhileAMenuTitleIsLeftSelectedAfterEscape)
     EXPECT_EQ(Titles().size(), 2);
 }
 
+TEST_F(MainFrame, KeysWorkAfterAMenuWasOpenedAndLeftFromAFloatingBar)
+{
+    Start();
+    ShowActive(Frame());
+    Execute(ViewColorCycling);
+    QWidget& bar = GetBar(Bar::ColorCycling);
+    ASSERT_TRUE(bar.isWindow());
+    ShowActive(bar);
+    Child<QWidget>(bar, "rate").setFocus();
+    PressShortcut("Alt+E");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    PressShortcut("Escape");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    PressShortcut("Escape");
+    PressShortcut("F9");
+    ASSERT_FALSE(bar.isVisible());
+    ShowActive(Frame());  // As the window manager does when the active window goes.
+
+    PressShortcut("Shift+H");
+    EXPECT_FALSE(IsChecked(ViewHistory));
+    PressShortcut("H");
+    EXPECT_TRUE(IsChecked(ToolHand));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
 {
     Start();
