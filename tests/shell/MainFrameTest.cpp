@@ -168,8 +168,16 @@ TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
     EXPECT_EQ(usualMenus, "File Edit Image Palette Tools View Window Help");
     const CVelmorinView& recorded = View();
 
+    const auto shownKey = [this](CommandId id) {
+        return Services().commands.Action(id)->text().section('\t', 1).toStdString();
+    };
     Services().modes.SetRecordingMode(true);
     EXPECT_EQ(MenuTitles(), "File View Help");
+    // The menus show only the keys that still work.
+    EXPECT_EQ(shownKey(FileExit), "");
+    EXPECT_EQ(shownKey(ViewSlideShow), "");
+    EXPECT_EQ(shownKey(FileStopRecording), "Ctrl+R");
+    EXPECT_EQ(shownKey(ViewPalette), "F7");
     EXPECT_EQ(Services().menus.GetToolBar().actions().size(), 3);
     for (const char* key : {"=", "Ctrl+N", "Ctrl+W", "F11", "H", "Ctrl+G"})
         PressShortcut(key);
@@ -185,6 +193,7 @@ TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
 
     Services().modes.SetRecordingMode(false);
     EXPECT_EQ(MenuTitles(), usualMenus);
+    EXPECT_EQ(shownKey(FileExit), "Ctrl+Q");
     PressShortcut("=");
     EXPECT_EQ(View().GetSnapshot().zoom, 2);
 }
