@@ -1,11 +1,13 @@
 #include "controls/bars/MySizingControlBar.h"
 #include "controls/dialogs/ToolDlg.h"
+#include "controls/dialogs/WindowPlacement.h"
 #include "platform/Settings.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <gmp.h>
 
@@ -70,6 +72,23 @@ TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)
     CSettings::WriteString("Settings-Summary", "Bars", "FilesBar FutureBar");
     Start();
     EXPECT_TRUE(IsChecked(ViewHistory));
+}
+
+TEST_F(MainFrame, ComesBackOnTheScreenFromAPlaceOffEveryScreen)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    // Below the screen, and to its right, as after a monitor was unplugged.
+    for (const bool below : {true, false}) {
+        QWidget left;
+        left.setGeometry(below ? QRect(60, 5000, 500, 300) : QRect(5000, 60, 500, 300));
+        SaveWnd(SettingsSection, left, "MainFrame");
+        Start();
+        EXPECT_EQ(Frame().size(), QSize(500, 300));
+        EXPECT_TRUE(WaitUntil([&] { return screen.contains(Frame().frameGeometry()); }));
+        const QRect frame = Frame().frameGeometry();
+        EXPECT_EQ(below ? frame.bottom() : frame.right(), below ? screen.bottom() : screen.right());
+        Quit();
+    }
 }
 
 TEST_F(MainFrame, FullScreenShowsOnlyTheViewAndEscapeUndoesThatFirst)
