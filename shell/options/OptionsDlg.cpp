@@ -9,7 +9,9 @@
 #include "shell/options/OptsPaletteDlg.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -63,6 +65,17 @@ bool COptionsDlg::DoModal()
     const bool accepted = exec() == Accepted;
     m_shownPage = nullptr;
     return accepted;
+}
+
+void COptionsDlg::keyPressEvent(QKeyEvent* event)
+{
+    // The tabs turn their pages only for the keys that reach them, which those of the buttons do not.
+    const bool turnsPage = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                           event->modifiers().testFlag(Qt::ControlModifier);
+    if (turnsPage)
+        QCoreApplication::sendEvent(m_tabs, event);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void COptionsDlg::OnPageChanged()

@@ -31,6 +31,9 @@ public:
 
     void accept() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     /// The user restored the defaults: for settings that belong to no page.
     void DefaultsRestored();

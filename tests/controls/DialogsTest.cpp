@@ -76,6 +76,27 @@ TEST(ToolDlg, ComesBackWhereItWasAndWithinReach)
     EXPECT_EQ(pulled.size(), QSize(300, 200));
 }
 
+TEST(ToolDlg, IsPulledOntoTheScreenWithItsFrame)
+{
+    // A window that was never shown has no frame yet, so it is taken to get the frame that its owner has.
+    QWidget owner;
+    owner.setGeometry(50, 50, 200, 100);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_NE(owner.frameGeometry(), owner.geometry());
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    // Below the screen, and to its right.
+    for (const bool below : {true, false}) {
+        SavePlace(below ? QRect(100, 5000, 300, 200) : QRect(5000, 100, 300, 200));
+        CToolDlg dialog("Tool", &owner);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_EQ(below ? frame.bottom() : frame.right(), below ? screen.bottom() : screen.right());
+    }
+}
+
 TEST(WindowPlacement, KeepsTheStateAndIgnoresDamage)
 {
     QWidget window;

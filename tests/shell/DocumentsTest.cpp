@@ -176,7 +176,7 @@ TEST_F(FrameDocuments, DroppedFilesOpenAndPalettesWaitOutARecording)
     EXPECT_TRUE(WaitUntil([&] { return Titles() == QStringList{"a.vms", "b.vms"}; }));
     EXPECT_THAT(palettes, ElementsAre("a.vms"));
 
-    Services().host.SetRecording(true);
+    Services().modes.SetRecordingMode(true);
     Drop({"file://" + palette, "file://" + WriteSnapshot("c.vms")});
     EXPECT_TRUE(WaitUntil([&] { return Titles().contains("c.vms"); }));
     EXPECT_FALSE(Services().drops.DropPalette(palette));

@@ -137,6 +137,18 @@ TEST_F(Poster, AFullDiskKeepsTheOldBitmapAndTheRowsSoFar)
     EXPECT_THAT(Files(), ElementsAre("p.bmp"));
 }
 
+TEST_F(Poster, RefusesAPaletteWhileItRuns)
+{
+    const QString palette = HomePath("p.vmc");
+    ASSERT_TRUE(View().GetSnapshot().palette.Save(palette));
+    const int items = View().GetHistory().GetCount();
+    Progress().Start(m_order);
+    EXPECT_FALSE(Services().drops.DropPalette(palette));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't change palette while recording."));
+    Finish();
+    EXPECT_EQ(View().GetHistory().GetCount(), items);
+}
+
 TEST_F(Poster, ClosingTheProgramAsksFirst)
 {
     Progress().Start(m_order);
