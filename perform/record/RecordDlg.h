@@ -35,6 +35,8 @@ public:
     void ShowDropHighlight(QPoint globalPos) override;
     void ClearDropHighlight() override;
     void ShowAndFocus() override { Activate(); }
+
+    void setVisible(bool visible) override;
     bool HasPoints() const override;
     void InsertPoints(const std::vector<CSnapshot>& points, int index) override;
     void ReplacePoints(const std::vector<CSnapshot>& points) override;
@@ -56,6 +58,7 @@ private:
     CRecordDuration m_duration;
     CRecordInfo m_remembered;  ///< Of it only the duration, the frame count and the frame rate.
     bool m_enabled = true;
+    bool m_shownBefore = false;
 
     QWidget* m_body;
     CRecordPointsPane* m_points;
