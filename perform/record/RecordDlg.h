@@ -30,13 +30,13 @@ public:
     /// Without a view the controls stay disabled.
     void EnableCtrls(bool enable);
 
+    void setVisible(bool visible) override;
+
     const QWidget& GetDropWindow() const override { return *this; }
     int GetDropIndex(QPoint globalPos) const override;
     void ShowDropHighlight(QPoint globalPos) override;
     void ClearDropHighlight() override;
     void ShowAndFocus() override { Activate(); }
-
-    void setVisible(bool visible) override;
     bool HasPoints() const override;
     void InsertPoints(const std::vector<CSnapshot>& points, int index) override;
     void ReplacePoints(const std::vector<CSnapshot>& points) override;
