@@ -187,6 +187,8 @@ TEST(ControlBar, RefreshesOnceWhenShownAndFloatsUnlessDockable)
     QMainWindow frame;
     auto* bar = new CSizingDialogBar("Bar", "Bar", new CChildDlg);
     frame.addDockWidget(Qt::LeftDockWidgetArea, bar);
+    auto* neighbour = new CMySizingControlBar("Neighbour", "Neighbour");
+    frame.addDockWidget(Qt::LeftDockWidgetArea, neighbour);
     bar->ShowBar(false);
     frame.show();
     int refreshes = 0;
@@ -204,8 +206,12 @@ TEST(ControlBar, RefreshesOnceWhenShownAndFloatsUnlessDockable)
     const QPoint title(5, 5);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, title, bar->mapToGlobal(title));
     QApplication::sendEvent(bar, &rightClick);
+    const int top = bar->geometry().top();
     Child<QAction>(*bar, "Dockable").trigger();
     QApplication::activePopupWidget()->close();
+    // The neighbour takes up the room, and the bar that left floats beside it rather than over it.
+    ASSERT_TRUE(WaitUntil([&] { return neighbour->geometry().top() <= top; }));
+    EXPECT_FALSE(bar->frameGeometry().intersects({neighbour->mapToGlobal(QPoint()), neighbour->size()}));
     auto& dockButton = Child<QAbstractButton>(*bar, "qt_dockwidget_floatbutton");
     dockButton.click();
     EXPECT_TRUE(bar->isFloating());

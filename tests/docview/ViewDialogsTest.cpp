@@ -1,9 +1,11 @@
+#include "controls/dialogs/WindowPlacement.h"
 #include "docview/view/dialogs/AntialiasDlg.h"
 #include "docview/view/dialogs/BoundsDlg.h"
 #include "docview/view/dialogs/CoordsDlg.h"
 #include "docview/view/dialogs/ImageSizeDlg.h"
 #include "docview/view/dialogs/ImageSizeResDlg.h"
 #include "docview/view/dialogs/QualityDlg.h"
+#include "platform/Settings.h"
 #include "tests/support/Support.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/widgets/Dialogs.h"
@@ -11,6 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -72,6 +77,29 @@ TEST(BoundsDlg, RefusesARectangleWithoutAreaHoweverItIsSpelled)
     EXPECT_THAT(Submit(dialog, {{"y1", "1"}}), IsEmpty());
     EXPECT_EQ(dialog.GetBounds().Size().x.ToDouble(), 0.25);
     EXPECT_EQ(dialog.GetBounds().Size().y.ToDouble(), 0.5);
+}
+
+TEST(BigNumDlg, GrowsOnlyInWidthEvenFromATallerPlace)
+{
+    const std::function<std::unique_ptr<QDialog>()> makers[] = {
+        [] { return std::make_unique<CCoordsDlg>(SampleSnapshot()); },
+        [] { return std::make_unique<CBoundsDlg>(SampleSnapshot()); },
+    };
+    for (const auto& make : makers) {
+        const std::unique_ptr<QDialog> dialog = make();
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        const QSize opened = dialog->size();
+        dialog->resize(opened + QSize(100, 100));
+        EXPECT_EQ(dialog->size(), opened + QSize(100, 0));
+
+        QWidget tall;
+        tall.setGeometry({dialog->pos(), opened + QSize(0, 100)});
+        SaveWnd(SettingsSection, tall, dialog->objectName());
+        const std::unique_ptr<QDialog> again = make();
+        again->show();
+        EXPECT_EQ(again->size(), opened);
+    }
 }
 
 TEST(IntegerDlg, StaysOpenUntilEveryValueIsWithinItsLimits)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <gmp.h>
@@ -62,6 +63,32 @@ TEST_F(MainFrame, ComesBackAsItWasLeft)
     Frame().showMaximized();
     Restart();
     EXPECT_TRUE(Frame().isMaximized());
+}
+
+TEST_F(MainFrame, FloatingBarsFirstLieSideBySideWhateverTheFont)
+{
+    const QFont font = QApplication::font();
+    const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    Start();
+    const Bar floating[] = {Bar::Palette, Bar::ColorMapping, Bar::ColorCycling, Bar::Mixer, Bar::SlideShow};
+    for (const CommandId command :
+         {ViewPalette, ViewColorMapping, ViewColorCycling, ViewMixer, ViewSlideShow})
+        Execute(command);
+
+    EXPECT_EQ(GetBar(Bar::Palette).pos(), Frame().geometry().topLeft() + Frame().centralWidget()->pos());
+    // A frame that the window manager adds is not known before the bar is first shown.
+    for (const Bar bar : floating) {
+        const QRect place = GetBar(bar).geometry();
+        EXPECT_TRUE(GetBar(bar).isVisible() && GetBar(bar).isFloating());
+        for (const Bar other : floating) {
+            EXPECT_TRUE(bar == other || !place.intersects(GetBar(other).geometry()))
+                << GetBar(bar).windowTitle().toStdString() << " covers "
+                << GetBar(other).windowTitle().toStdString();
+        }
+    }
 }
 
 TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)

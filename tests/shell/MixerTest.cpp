@@ -195,6 +195,7 @@ TEST_F(Mixer, PagesEditTheShownChannelAndAFileBringsBackSettingsAndDocuments)
     EXPECT_EQ(Child<QComboBox>(Sheet(), "Motion").currentText(), "Random Jump");
     TypeInto(Sheet(), "Tempo", "133");
     QTest::keyClick(&Child(Sheet(), "Tempo"), Qt::Key_Return);
+    EXPECT_EQ(Child<QLineEdit>(Sheet(), "Tempo").text(), "133.000");
     Sheet().SetDampingNormalized(1, 0);
     EXPECT_EQ(Child<QLineEdit>(Sheet(), "Damping").text(), "0.0");
     Get().SetFaderPos(0.25);

@@ -27,6 +27,14 @@ CBigNumDlg::CBigNumDlg(const QString& placementName, const QString& title, QWidg
 {
 }
 
+void CBigNumDlg::setVisible(bool visible)
+{
+    // Only a wider box shows more digits, so it grows only in width.
+    if (visible)
+        setFixedHeight(sizeHint().height());
+    CPersistDlg::setVisible(visible);
+}
+
 QLineEdit& CBigNumDlg::AddField(const QString& name, const QString& label, CBigNum& value,
                                 const QString& invalidMessage)
 {
