@@ -25,6 +25,8 @@ CSelectImagesDlg::CSelectImagesDlg(const std::vector<CSnapshot>& images, QSize t
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    // The size it first opens at is the least it can be made.
+    setMinimumSize(sizeHint());
 }
 
 std::vector<int> CSelectImagesDlg::GetSelection() const
