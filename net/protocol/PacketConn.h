@@ -40,11 +40,10 @@ public:
     explicit CPacketConn(std::chrono::milliseconds handshakeTimeout = HandshakeTimeout);
     ~CPacketConn();
 
-    /// Connects to the host, or takes a connection that a listener accepted, and waits for the handshake.
-    /// The owner must outlive the connection.
-    bool Connect(const QString& host, int port, QObject* owner, int cookie,
-                 std::unique_ptr<WTcp> accepted = nullptr);
-    /// Takes an accepted connection without waiting: a failed handshake shows as the link going down.
+    /// Connects to the host, and waits for the handshake. The owner must outlive the connection.
+    bool Connect(const QString& host, int port, QObject* owner, int cookie);
+    /// Takes a connection that a listener accepted, without waiting: the link comes up once both sides
+    /// have greeted, and goes down when they fail to.
     bool Accept(std::unique_ptr<WTcp> accepted, QObject* owner, int cookie);
     /// Ends the connection; the link-down message follows.
     void Disconnect();

@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QVersionNumber>
 
+#include <atomic>
 #include <map>
 
 using testing::ElementsAre;
@@ -217,6 +218,65 @@ TEST(ServerListener, TakesServersOnceAndOutlivesStrangers)
                 ElementsAre("Can't listen for servers.\nTCP: error 98 binding socket"));
     EXPECT_TRUE(listener.ListenForServers(false));
     EXPECT_TRUE(second.ListenForServers(true));
+}
+
+TEST(ServerListener, AStrangerThatIsSilentOrSlowHoldsUpNobody)
+{
+    CServerList servers;
+    CServerListener listener(servers);
+    servers.SetNetwork(0, "127.0.0.1");
+    ASSERT_TRUE(listener.ListenForServers(true));
+
+    // Half of them never say hello, the others never answer the info request.
+    constexpr int StrangerCount = 40;
+    std::atomic<int> asked = 0;
+    std::atomic<int> dropped = 0;
+    std::vector<std::unique_ptr<CJoiningServer>> strangers;
+    for (int i = 0; i < StrangerCount; ++i) {
+        strangers.push_back(std::make_unique<CJoiningServer>(listener.GetPort(), [&, i](CPeer& peer) {
+            if (i % 2 == 1) {
+                peer.Write("VmHi" + Words({1}));
+                peer.Read(sizeof(Greeting));
+                asked += peer.Await(PacketType::InfoRequest).has_value() ? 1 : 0;
+            }
+            peer.Read(1);
+            ++dropped;
+        }));
+    }
+    // One after another, they would take more than a minute.
+    ASSERT_TRUE(WaitUntil([&] { return asked == StrangerCount / 2; }));
+    const CJoiningServer joining(listener.GetPort(), [](CPeer& peer) { peer.Join("attic"); });
+    ASSERT_TRUE(WaitUntil([&] { return servers.HasServers(); }));
+    EXPECT_EQ(servers.GetListed().front()->GetIdentity().hostName, "ATTIC");
+
+    ASSERT_TRUE(WaitUntil([&] { return dropped == StrangerCount; }));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't connect to server '127.0.0.1'.\nServer timeout."));
+    EXPECT_EQ(servers.GetListed().size(), 1u);
+}
+
+TEST(ServerListener, TakesInNoMoreServersThanItCanServe)
+{
+    CServerList servers;
+    CServerListener listener(servers);
+    servers.SetNetwork(0, "127.0.0.1");
+    ASSERT_TRUE(listener.ListenForServers(true));
+    const auto join = [&](const QByteArray& name) {
+        return std::make_unique<CJoiningServer>(listener.GetPort(), [name](CPeer& peer) { peer.Join(name); });
+    };
+
+    std::vector<std::unique_ptr<CJoiningServer>> joining;
+    for (size_t i = 0; i <= CServerList::MaxServers; ++i)
+        joining.push_back(join("server" + QByteArray::number(i)));
+    ASSERT_TRUE(WaitUntil([&] { return User().HasMessages(); }));
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre("Can't connect to server '127.0.0.1'.\nToo many servers."));
+    ASSERT_TRUE(WaitUntil([&] { return servers.GetListed().size() == CServerList::MaxServers; }));
+
+    // The bound is on the servers that are there, not on those that have been.
+    servers.DropServer(*servers.GetListed().front());
+    joining.push_back(join("late"));
+    ASSERT_TRUE(WaitUntil([&] { return servers.GetListed().size() == CServerList::MaxServers; }));
+    EXPECT_EQ(servers.GetListed().back()->GetIdentity().hostName, "LATE");
 }
 
 TEST(ServerProgram, ABadRequestEndsOnlyItsConnection)
