@@ -171,7 +171,7 @@ bool CPacketConn::ReadPacket()
 {
     PacketHeader header{};
     if (m_socket->Read(&header, sizeof header, QDeadlineTimer::Forever) != sizeof header ||
-        header.length > GetMaxPayload(header.type))
+        header.length > std::min(GetMaxPayload(header.type), m_payloadLimit.load()))
         return false;
 
     // The length is only the peer's word, so the buffer grows with what has really come.

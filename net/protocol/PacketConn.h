@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     bool Send(PacketType type, QByteArrayView fields, QByteArrayView tail = {});
     bool SendCommand(PacketType type, int a = 0, int b = 0);
     bool SendInfoRequest();
+    /// The longest payload that the peer may send, where the packet's type allows that much; a longer one
+    /// ends the connection. Any thread.
+    void SetPayloadLimit(uint32_t bytes) { m_payloadLimit = bytes; }
 
     /// The oldest packet that has arrived. Nothing when WaitForPacket has taken the announced one.
     std::optional<Packet> TakePacket();
@@ -78,6 +82,7 @@ private:
     QObject* m_owner = nullptr;
     int m_cookie = -1;
     QString m_errorText;
+    std::atomic<uint32_t> m_payloadLimit = MaxLargePayload;
     std::future<bool> m_handshake;
     std::jthread m_reader;
 };

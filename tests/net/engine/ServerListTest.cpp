@@ -185,6 +185,60 @@ TEST(ServerList, TakesOnlyTheFramesThatItAskedFor)
     }
 }
 
+TEST(ServerList, AServerMaySendNoMoreThanItsWorkAsksFor)
+{
+    // Packets of any type may be as long as the longest of the small ones.
+    const auto work = [](QSize size, int antialias) {
+        CSnapshot snapshot = SampleSnapshot(size);
+        snapshot.antialias = antialias;
+        return snapshot;
+    };
+    const CSnapshot frame = work({256, 128}, 1);  // 128 KiB at 32 bits
+    const CSnapshot narrow = work({4096, 2}, 5);  // rows of 80 KiB
+    const CSnapshot wide = work({8192, 2}, 5);    // rows of 160 KiB
+    const QByteArray lateRow = PacketBytes(13, Words({1, 0, 0, 1, 0, 0}) + QByteArray(160 << 10, '\0'));
+    const struct {
+        const char* lie;
+        std::function<void(CServer&)> give;
+        QByteArray packet;  ///< Or only the header of one.
+        bool ends = true;
+    } cases[] = {
+        {"pixels unasked for", {}, Words({6, static_cast<int>(MaxLargePayload)})},
+        {"rows unasked for", {}, Words({13, 1 << 20})},
+        {"a frame larger than asked for", [&](CServer& server) { server.SendFrameJob(1, 0, frame); },
+         Words({6, 28 + (128 << 10) + 1})},
+        {"a row wider than asked for", [&](CServer& server) { server.SendStripSetup(1, 1, narrow); },
+         Words({13, 24 + (80 << 10) + 1})},
+        {"a late row of a wider render",
+         [&](CServer& server) {
+             server.SendStripSetup(1, 1, wide);
+             server.SendStripSetup(2, 1, narrow);
+         },
+         lateRow + PacketBytes(10, Words({42})), false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.lie);
+        const CFakeServer fake([&](CPeer& peer) {
+            peer.Introduce();
+            if (peer.Await(PacketType::Cancel))
+                peer.Write(test.packet);
+        });
+        CServerList servers;
+        CServer* server = fake.ConnectTo(servers);
+        ASSERT_TRUE(server);
+        if (test.give)
+            test.give(*server);
+        server->SendCommand(PacketType::Cancel);
+        if (test.ends) {
+            // At once: the program does not wait for the bytes.
+            EXPECT_TRUE(WaitUntil([&] { return !servers.HasServers(); }));
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return server->GetStats().progress == 42; }));
+            EXPECT_TRUE(servers.HasServers());
+        }
+    }
+}
+
 TEST(ServerListener, TakesServersOnceAndOutlivesStrangers)
 {
     CServerList servers;
