@@ -74,10 +74,12 @@ void CServerList::List(std::unique_ptr<CServer> server)
 
 void CServerList::AdmitServer(std::unique_ptr<WTcp> accepted, const QString& address)
 {
-    if (m_listed.size() + m_arrivals.size() >= MaxServers) {
+    if (m_listed.size() >= MaxServers) {
         emit Refused(ConnectError(address, tr("Too many servers.")));
         return;
     }
+    if (m_arrivals.size() >= MaxArrivals)
+        Refuse(*m_arrivals.front(), tr("Server timeout."));
     auto arrival = std::make_unique<Arrival>(std::make_unique<CServer>(), address);
     // Each connection greets on its own reader thread, so that one that is slow or silent holds up nobody.
     if (!arrival->server->Accept(std::move(accepted), this, m_nextCookie++)) {
@@ -116,6 +118,10 @@ void CServerList::OnArrivalNamed(Arrival& arrival, const std::optional<QString>&
     identity.hostName = name.value_or(arrival.address).toUpper();
     if (FindServer(identity.hostName, identity.ipAddress)) {
         Refuse(arrival, tr("Already connected."));
+        return;
+    }
+    if (m_listed.size() >= MaxServers) {
+        Refuse(arrival, tr("Too many servers."));
         return;
     }
     killTimer(arrival.timer);

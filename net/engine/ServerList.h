@@ -38,9 +38,11 @@ public:
         QString ipText = {};  ///< The address that goes with the name, when it is known.
     };
 
-    /// How many servers may be listed, or on their way in, before one more that connects by itself is
-    /// refused.
+    /// How many servers may be listed before one more that connects by itself is refused.
     static constexpr size_t MaxServers = 64;
+    /// How many that have connected by themselves may be on their way in at once. The oldest gives way to the
+    /// next, so that a crowd of strangers cannot keep a real server out.
+    static constexpr size_t MaxArrivals = 64;
 
     CServerList();
     ~CServerList() override;

@@ -281,8 +281,9 @@ TEST(ServerListener, AStrangerThatIsSilentOrSlowHoldsUpNobody)
     servers.SetNetwork(0, "127.0.0.1");
     ASSERT_TRUE(listener.ListenForServers(true));
 
-    // Half of them never say hello, the others never answer the info request.
-    constexpr int StrangerCount = 40;
+    // As many as may be on their way in at once. Half of them never say hello, the others never answer the
+    // info request.
+    constexpr int StrangerCount = CServerList::MaxArrivals;
     std::atomic<int> asked = 0;
     std::atomic<int> dropped = 0;
     std::vector<std::unique_ptr<CJoiningServer>> strangers;
@@ -319,12 +320,13 @@ TEST(ServerListener, TakesInNoMoreServersThanItCanServe)
     };
 
     std::vector<std::unique_ptr<CJoiningServer>> joining;
-    for (size_t i = 0; i <= CServerList::MaxServers; ++i)
+    for (size_t i = 0; i < CServerList::MaxServers; ++i)
         joining.push_back(join("server" + QByteArray::number(i)));
+    ASSERT_TRUE(WaitUntil([&] { return servers.GetListed().size() == CServerList::MaxServers; }));
+    joining.push_back(join("more"));
     ASSERT_TRUE(WaitUntil([&] { return User().HasMessages(); }));
     EXPECT_THAT(User().TakeMessages(),
                 ElementsAre("Can't connect to server '127.0.0.1'.\nToo many servers."));
-    ASSERT_TRUE(WaitUntil([&] { return servers.GetListed().size() == CServerList::MaxServers; }));
 
     // The bound is on the servers that are there, not on those that have been.
     servers.DropServer(*servers.GetListed().front());
