@@ -124,9 +124,7 @@ void CServerList::OnArrivalNamed(Arrival& arrival, const std::optional<QString>&
         Refuse(arrival, tr("Too many servers."));
         return;
     }
-    killTimer(arrival.timer);
-    std::unique_ptr<CServer> server = std::move(arrival.server);
-    std::erase_if(m_arrivals, [&](const auto& item) { return item.get() == &arrival; });
+    std::unique_ptr<CServer> server = TakeArrival(arrival);
     CServer& joined = *server;
     List(std::move(server));
     OnServerConnect(joined, true);
@@ -142,8 +140,15 @@ void CServerList::AwaitArrival(Arrival& arrival, PacketType answer)
 void CServerList::Refuse(Arrival& arrival, const QString& reason)
 {
     emit Refused(ConnectError(arrival.address, reason));
+    TakeArrival(arrival);
+}
+
+std::unique_ptr<CServer> CServerList::TakeArrival(Arrival& arrival)
+{
     killTimer(arrival.timer);
+    std::unique_ptr<CServer> server = std::move(arrival.server);
     std::erase_if(m_arrivals, [&](const auto& item) { return item.get() == &arrival; });
+    return server;
 }
 
 void CServerList::DropServer(CServer& server)

@@ -111,8 +111,9 @@ private:
     void OnArrivalPacket(Arrival& arrival, const Packet& packet);
     void OnArrivalNamed(Arrival& arrival, const std::optional<QString>& name);
     void AwaitArrival(Arrival& arrival, PacketType answer);
-    /// Forgets the arrival.
     void Refuse(Arrival& arrival, const QString& reason);
+    /// Forgets the arrival, and hands over its server.
+    std::unique_ptr<CServer> TakeArrival(Arrival& arrival);
     Arrival* FindArrival(int cookie) const;
     CServer* FindServer(const QString& hostName, uint32_t ipAddress) const;
     void OnServerConnect(CServer& server, bool up);
