@@ -10,16 +10,19 @@ constexpr qsizetype MaxHostName = 255;
 
 }  // namespace
 
-QString CServer::Handshake(const QString& host, int port, QObject* owner, int cookie,
-                           std::unique_ptr<WTcp> accepted)
+QString CServer::Handshake(const QString& host, int port, QObject* owner, int cookie)
 {
     std::optional<Packet> reply;
-    if (Connect(host, port, owner, cookie, std::move(accepted)) && SendInfoRequest())
+    if (Connect(host, port, owner, cookie) && SendInfoRequest())
         reply = WaitForPacket(PacketType::InfoReply, ReplyTimeout);
     if (!reply)
         return GetErrorText().isEmpty() ? tr("Server timeout.") : GetErrorText();
+    return ReadInfo(*reply);
+}
 
-    const auto info = reply->GetFields<InfoReplyFields>();
+QString CServer::ReadInfo(const Packet& reply)
+{
+    const auto info = reply.GetFields<InfoReplyFields>();
     if (!info || info->magic != ServerMagic)
         return tr("Unrecognized server type.");
     if (info->version != ProtocolVersion)
@@ -42,14 +45,17 @@ std::optional<QString> CServer::QueryHostName()
     if (!SendCommand(PacketType::HostNameRequest))
         return std::nullopt;
     const auto reply = WaitForPacket(PacketType::HostNameReply, ReplyTimeout);
-    if (!reply)
-        return std::nullopt;
-    const qsizetype length = reply->payload.indexOf('\0');
+    return reply ? ReadHostName(*reply) : std::nullopt;
+}
+
+std::optional<QString> CServer::ReadHostName(const Packet& reply)
+{
+    const qsizetype length = reply.payload.indexOf('\0');
     if (length < 0)
         Disconnect();
     if (length <= 0)
         return std::nullopt;
-    return QString::fromUtf8(reply->payload.constData(), std::min(length, MaxHostName)).simplified();
+    return QString::fromUtf8(reply.payload.constData(), std::min(length, MaxHostName)).simplified();
 }
 
 std::optional<SysInfoFields> CServer::QuerySysInfo()

@@ -45,9 +45,12 @@ public:
 
     /// Connects as CPacketConn::Connect does, and asks the server what it is. Returns why that failed, or an
     /// empty text.
-    QString Handshake(const QString& host, int port, QObject* owner, int cookie,
-                      std::unique_ptr<WTcp> accepted);
+    QString Handshake(const QString& host, int port, QObject* owner, int cookie);
+    /// Takes in the answer to the info request. Returns why the server is refused, or an empty text.
+    QString ReadInfo(const Packet& reply);
     std::optional<QString> QueryHostName();
+    /// Nothing when the answer to the host-name request names nobody.
+    std::optional<QString> ReadHostName(const Packet& reply);
     /// Nothing from a server that does not offer it, or does not answer in time.
     std::optional<SysInfoFields> QuerySysInfo();
 

@@ -3,9 +3,28 @@
 #include "core/image/Dib.h"
 #include "net/engine/NetEngine.h"
 
+#include <QTimerEvent>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+namespace {
+
+QString ConnectError(const QString& host, const QString& reason)
+{
+    return CServerList::tr("Can't connect to server '%1'.").arg(host) + '\n' + reason;
+}
+
+}  // namespace
+
+/// A server that has connected by itself, and has yet to greet, or to answer a request.
+struct CServerList::Arrival {
+    std::unique_ptr<CServer> server;
+    QString address;
+    std::optional<PacketType> answer;  ///< Nothing while the greetings go on.
+    int timer = 0;                     ///< Ends the patience for the present step.
+};
 
 CServerList::CServerList() = default;
 
@@ -20,37 +39,116 @@ void CServerList::SetNetwork(int port, const QString& nicAddress)
 bool CServerList::ConnectServer(Candidate candidate, QString& error)
 {
     auto server = std::make_unique<CServer>();
-    const QString host = candidate.ipText.isEmpty() ? candidate.text : candidate.ipText;
     // A cookie is never used again: the messages of a connection that failed are still to come.
-    const QString reason = Introduce(*server, std::move(candidate), m_nextCookie++);
+    const QString reason = Introduce(*server, candidate, m_nextCookie++);
     if (!reason.isEmpty()) {
-        error = tr("Can't connect to server '%1'.").arg(host) + '\n' + reason;
+        error = ConnectError(candidate.ipText.isEmpty() ? candidate.text : candidate.ipText, reason);
         return false;
     }
+    List(std::move(server));
+    return true;
+}
+
+QString CServerList::Introduce(CServer& server, const Candidate& candidate, int cookie)
+{
+    const bool hasAddress = !candidate.ipText.isEmpty();
+    const QString reason =
+        server.Handshake(hasAddress ? candidate.ipText : candidate.text, m_port, this, cookie);
+    if (!reason.isEmpty())
+        return reason;
+
+    const bool isNameless = !hasAddress && ParseAddress(candidate.text);
+    server.GetIdentity().hostName =
+        (isNameless ? server.QueryHostName().value_or(candidate.text) : candidate.text).toUpper();
+    return {};
+}
+
+void CServerList::List(std::unique_ptr<CServer> server)
+{
     if (m_progressOn)
         server->SendCommand(PacketType::ProgressRequest, ProgressIntervalMs);
     m_listed.push_back(server.get());
     m_servers.push_back(std::move(server));
     emit ListChanged();
-    return true;
 }
 
-QString CServerList::Introduce(CServer& server, Candidate candidate, int cookie)
+void CServerList::AdmitServer(std::unique_ptr<WTcp> accepted, const QString& address)
 {
-    const bool accepted = candidate.accepted != nullptr;
-    const bool hasAddress = !candidate.ipText.isEmpty();
-    const QString reason = server.Handshake(hasAddress ? candidate.ipText : candidate.text, m_port, this,
-                                            cookie, std::move(candidate.accepted));
-    if (!reason.isEmpty())
-        return reason;
+    if (m_listed.size() >= MaxServers) {
+        emit Refused(ConnectError(address, tr("Too many servers.")));
+        return;
+    }
+    if (m_arrivals.size() >= MaxArrivals)
+        Refuse(*m_arrivals.front(), tr("Server timeout."));
+    auto arrival = std::make_unique<Arrival>(std::make_unique<CServer>(), address);
+    // Each connection greets on its own reader thread, so that one that is slow or silent holds up nobody.
+    if (!arrival->server->Accept(std::move(accepted), this, m_nextCookie++)) {
+        emit Refused(ConnectError(address, arrival->server->GetErrorText()));
+        return;
+    }
+    arrival->timer = startTimer(CServer::ReplyTimeout);
+    m_arrivals.push_back(std::move(arrival));
+}
 
-    CServer::Identity& identity = server.GetIdentity();
-    const bool isNameless = !hasAddress && ParseAddress(candidate.text);
-    identity.hostName =
-        (isNameless ? server.QueryHostName().value_or(candidate.text) : candidate.text).toUpper();
-    if (accepted && FindServer(identity.hostName, identity.ipAddress))
-        return tr("Already connected.");
-    return {};
+void CServerList::OnArrivalLink(Arrival& arrival, bool up)
+{
+    // A request that cannot be sent ends the link, and that refuses the server.
+    if (!up)
+        Refuse(arrival, tr("Server timeout."));
+    else if (arrival.server->SendInfoRequest())
+        AwaitArrival(arrival, PacketType::InfoReply);
+}
+
+void CServerList::OnArrivalPacket(Arrival& arrival, const Packet& packet)
+{
+    if (packet.type != arrival.answer)
+        return;
+    if (packet.type == PacketType::HostNameReply) {
+        OnArrivalNamed(arrival, arrival.server->ReadHostName(packet));
+    } else if (const QString reason = arrival.server->ReadInfo(packet); !reason.isEmpty()) {
+        Refuse(arrival, reason);
+    } else if (arrival.server->SendCommand(PacketType::HostNameRequest)) {
+        AwaitArrival(arrival, PacketType::HostNameReply);
+    }
+}
+
+void CServerList::OnArrivalNamed(Arrival& arrival, const std::optional<QString>& name)
+{
+    CServer::Identity& identity = arrival.server->GetIdentity();
+    identity.hostName = name.value_or(arrival.address).toUpper();
+    if (FindServer(identity.hostName, identity.ipAddress)) {
+        Refuse(arrival, tr("Already connected."));
+        return;
+    }
+    if (m_listed.size() >= MaxServers) {
+        Refuse(arrival, tr("Too many servers."));
+        return;
+    }
+    std::unique_ptr<CServer> server = TakeArrival(arrival);
+    CServer& joined = *server;
+    List(std::move(server));
+    OnServerConnect(joined, true);
+}
+
+void CServerList::AwaitArrival(Arrival& arrival, PacketType answer)
+{
+    arrival.answer = answer;
+    killTimer(arrival.timer);
+    arrival.timer = startTimer(CServer::ReplyTimeout);
+}
+
+void CServerList::Refuse(Arrival& arrival, const QString& reason)
+{
+    emit Refused(ConnectError(arrival.address, reason));
+    TakeArrival(arrival);
+}
+
+std::unique_ptr<CServer> CServerList::TakeArrival(Arrival& arrival)
+{
+    killTimer(arrival.timer);
+    std::unique_ptr<CServer> server = std::move(arrival.server);
+    std::erase_if(m_arrivals, [&](const auto& item) { return item.get() == &arrival; });
+    return server;
 }
 
 void CServerList::DropServer(CServer& server)
@@ -153,18 +251,43 @@ void CServerList::customEvent(QEvent* event)
     if (const ServerLink* link = CServerLinkMsg::From(event)) {
         if (CServer* server = FindListed(link->cookie))
             OnServerConnect(*server, link->up);
+        else if (Arrival* arrival = FindArrival(link->cookie))
+            OnArrivalLink(*arrival, link->up);
     } else if (const ServerPacket* news = CServerPacketMsg::From(event)) {
-        CServer* server = FindListed(news->cookie);
-        const auto packet = server ? server->TakePacket() : std::nullopt;
-        if (packet && !OnServerPacket(*server, *packet))
-            DropServer(*server);
+        if (CServer* server = FindListed(news->cookie)) {
+            const auto packet = server->TakePacket();
+            if (packet && !OnServerPacket(*server, *packet))
+                DropServer(*server);
+        } else if (Arrival* arrival = FindArrival(news->cookie)) {
+            if (const auto packet = arrival->server->TakePacket())
+                OnArrivalPacket(*arrival, *packet);
+        }
     }
+}
+
+void CServerList::timerEvent(QTimerEvent* event)
+{
+    const auto found = std::ranges::find(m_arrivals, event->timerId(), &Arrival::timer);
+    if (found == m_arrivals.end())
+        return;
+    // A server that does not tell its name is listed by its address.
+    if ((*found)->answer == PacketType::HostNameReply)
+        OnArrivalNamed(**found, std::nullopt);
+    else
+        Refuse(**found, tr("Server timeout."));
 }
 
 CServer* CServerList::FindListed(int cookie) const
 {
     const auto found = std::ranges::find(m_listed, cookie, &CServer::GetCookie);
     return found != m_listed.end() ? *found : nullptr;
+}
+
+CServerList::Arrival* CServerList::FindArrival(int cookie) const
+{
+    const auto found = std::ranges::find(m_arrivals, cookie,
+                                         [](const auto& arrival) { return arrival->server->GetCookie(); });
+    return found != m_arrivals.end() ? found->get() : nullptr;
 }
 
 CServer* CServerList::FindServer(const QString& hostName, uint32_t ipAddress) const

@@ -32,12 +32,17 @@ public:
         int frameCount = 0;
     };
 
-    /// Where to find a server. An accepted connection is used instead of making one.
+    /// Where to find a server.
     struct Candidate {
         QString text;         ///< A host name or a dotted address.
         QString ipText = {};  ///< The address that goes with the name, when it is known.
-        std::unique_ptr<WTcp> accepted = nullptr;
     };
+
+    /// How many servers may be listed before one more that connects by itself is refused.
+    static constexpr size_t MaxServers = 64;
+    /// How many that have connected by themselves may be on their way in at once. The oldest gives way to the
+    /// next, so that a crowd of strangers cannot keep a real server out.
+    static constexpr size_t MaxArrivals = 64;
 
     CServerList();
     ~CServerList() override;
@@ -49,6 +54,9 @@ public:
 
     /// Blocks for a few seconds at worst. On failure `error` receives the message for the user.
     bool ConnectServer(Candidate candidate, QString& error);
+    /// Takes in a server that has connected by itself, without waiting for it: it is listed once it has said
+    /// what it is, or else refused.
+    void AdmitServer(std::unique_ptr<WTcp> accepted, const QString& address);
     /// Disconnects a server, and takes back its work at once.
     void DropServer(CServer& server);
     void SendToAll(PacketType type, int a = 0, int b = 0);
@@ -80,6 +88,8 @@ public:
 
 signals:
     void ListChanged();
+    /// A server that connected by itself is not listed, for the reason in the message.
+    void Refused(const QString& error);
     /// A server has been listed.
     void ServerJoined(CServer& server);
     /// A server is no longer listed. During a recording, `frames` are those it still owed, oldest first.
@@ -90,9 +100,21 @@ signals:
 
 protected:
     void customEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    QString Introduce(CServer& server, Candidate candidate, int cookie);
+    struct Arrival;
+
+    QString Introduce(CServer& server, const Candidate& candidate, int cookie);
+    void List(std::unique_ptr<CServer> server);
+    void OnArrivalLink(Arrival& arrival, bool up);
+    void OnArrivalPacket(Arrival& arrival, const Packet& packet);
+    void OnArrivalNamed(Arrival& arrival, const std::optional<QString>& name);
+    void AwaitArrival(Arrival& arrival, PacketType answer);
+    void Refuse(Arrival& arrival, const QString& reason);
+    /// Forgets the arrival, and hands over its server.
+    std::unique_ptr<CServer> TakeArrival(Arrival& arrival);
+    Arrival* FindArrival(int cookie) const;
     CServer* FindServer(const QString& hostName, uint32_t ipAddress) const;
     void OnServerConnect(CServer& server, bool up);
     /// These return false when the packet breaks the protocol.
@@ -103,6 +125,7 @@ private:
 
     std::vector<std::unique_ptr<CServer>> m_servers;
     std::vector<CServer*> m_listed;
+    std::vector<std::unique_ptr<Arrival>> m_arrivals;
     CServerStats m_stats{m_listed};
     CNetEngine* m_netEngine = nullptr;
     std::optional<Recording> m_recording;

@@ -8,6 +8,12 @@
 CServerListener::CServerListener(CServerList& servers)
     : m_servers(servers)
 {
+    // Nobody asked for these connections: their failures must not hold up the program, nor a peer that keeps
+    // trying bury the screen.
+    connect(&servers, &CServerList::Refused, this, [this](const QString& error) {
+        if (std::exchange(m_lastRefusal, error) != error)
+            Prompts().Ask({.text = error, .modeless = true});
+    });
 }
 
 bool CServerListener::ListenForServers(bool listen)
@@ -33,10 +39,5 @@ void CServerListener::customEvent(QEvent* event)
 
 void CServerListener::OnListenerAccept(ListenerAccept accept)
 {
-    QString refusal;
-    m_servers.ConnectServer({.text = accept.address, .accepted = std::move(accept.connection)}, refusal);
-    // Nobody asked for this connection: its failure must not hold up the program, nor a peer that keeps
-    // trying bury the screen.
-    if (std::exchange(m_lastRefusal, refusal) != refusal && !refusal.isEmpty())
-        Prompts().Ask({.text = refusal, .modeless = true});
+    m_servers.AdmitServer(std::move(accept.connection), accept.address);
 }

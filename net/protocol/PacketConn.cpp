@@ -37,15 +37,12 @@ CPacketConn::~CPacketConn()
     Close();
 }
 
-bool CPacketConn::Connect(const QString& host, int port, QObject* owner, int cookie,
-                          std::unique_ptr<WTcp> accepted)
+bool CPacketConn::Connect(const QString& host, int port, QObject* owner, int cookie)
 {
     Close();
     m_errorText.clear();
-    const bool wasAccepted = accepted != nullptr;
     try {
-        auto socket = wasAccepted ? std::move(accepted) : std::make_unique<WTcp>(host, port);
-        if (StartReader(std::move(socket), wasAccepted, owner, cookie) && m_handshake.get())
+        if (StartReader(std::make_unique<WTcp>(host, port), false, owner, cookie) && m_handshake.get())
             return true;
     } catch (const WError& error) {
         m_errorText = error.GetErrorMessage();
@@ -145,8 +142,9 @@ uint32_t CPacketConn::GetPeerAddress() const
 
 void CPacketConn::ReaderLoop(bool accepted, std::promise<bool> handshake)
 {
-    CServerLinkMsg::Post(m_owner, {true, m_cookie});
     bool up = Handshake(accepted);
+    if (up)
+        CServerLinkMsg::Post(m_owner, {true, m_cookie});
     handshake.set_value(up);
     while (up)
         up = ReadPacket();
@@ -173,7 +171,7 @@ bool CPacketConn::ReadPacket()
 {
     PacketHeader header{};
     if (m_socket->Read(&header, sizeof header, QDeadlineTimer::Forever) != sizeof header ||
-        header.length > GetMaxPayload(header.type))
+        header.length > std::min(GetMaxPayload(header.type), m_payloadLimit.load()))
         return false;
 
     // The length is only the peer's word, so the buffer grows with what has really come.

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -40,11 +41,10 @@ public:
     explicit CPacketConn(std::chrono::milliseconds handshakeTimeout = HandshakeTimeout);
     ~CPacketConn();
 
-    /// Connects to the host, or takes a connection that a listener accepted, and waits for the handshake.
-    /// The owner must outlive the connection.
-    bool Connect(const QString& host, int port, QObject* owner, int cookie,
-                 std::unique_ptr<WTcp> accepted = nullptr);
-    /// Takes an accepted connection without waiting: a failed handshake shows as the link going down.
+    /// Connects to the host, and waits for the handshake. The owner must outlive the connection.
+    bool Connect(const QString& host, int port, QObject* owner, int cookie);
+    /// Takes a connection that a listener accepted, without waiting: the link comes up once both sides
+    /// have greeted, and goes down when they fail to.
     bool Accept(std::unique_ptr<WTcp> accepted, QObject* owner, int cookie);
     /// Ends the connection; the link-down message follows.
     void Disconnect();
@@ -55,6 +55,9 @@ public:
     bool Send(PacketType type, QByteArrayView fields, QByteArrayView tail = {});
     bool SendCommand(PacketType type, int a = 0, int b = 0);
     bool SendInfoRequest();
+    /// The longest payload that the peer may send, where the packet's type allows that much; a longer one
+    /// ends the connection. Any thread.
+    void SetPayloadLimit(uint32_t bytes) { m_payloadLimit = bytes; }
 
     /// The oldest packet that has arrived. Nothing when WaitForPacket has taken the announced one.
     std::optional<Packet> TakePacket();
@@ -79,6 +82,7 @@ private:
     QObject* m_owner = nullptr;
     int m_cookie = -1;
     QString m_errorText;
+    std::atomic<uint32_t> m_payloadLimit = MaxLargePayload;
     std::future<bool> m_handshake;
     std::jthread m_reader;
 };

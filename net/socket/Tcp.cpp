@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int Backlog = 5;
+// Room for many peers that connect at once: the system drops the rest, and they try again only a second
+// later.
+constexpr int Backlog = 128;
 constexpr std::chrono::milliseconds ShortageDelay{100};
 
 // A machine that vanishes without a word is given up after about a minute.

@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -44,6 +46,18 @@ COptsNetworkDlg::COptsNetworkDlg()
                 .autoValue = COptionsInfo::DefaultNetworkPort,
                 .proposal = COptionsInfo::DefaultNetworkPort});
     AddCheck("ListenServers", tr("Listen for servers"), &COptionsInfo::listenServers);
+
+    // Anybody who can reach that address can join, so the user had better know which it is.
+    auto* where = new QLabel;
+    where->setObjectName("ListenAddress");
+    Form().addRow(where);
+    const auto showWhere = [this, where](int row) {
+        const QString address = GetAddress(row - 1);
+        where->setText(address.isEmpty() ? tr("Listens on every address of this computer.")
+                                         : tr("Listens on %1 only.").arg(address));
+    };
+    connect(m_combo, &QComboBox::currentIndexChanged, where, showWhere);
+    showWhere(m_combo->currentIndex());
 }
 
 QString COptsNetworkDlg::GetNicDescription() const
@@ -53,9 +67,14 @@ QString COptsNetworkDlg::GetNicDescription() const
 
 QString COptsNetworkDlg::GetNicAddress() const
 {
-    if (m_selected == DefaultAdapter || m_adapters[m_selected].addresses.empty())
+    return GetAddress(m_selected);
+}
+
+QString COptsNetworkDlg::GetAddress(int index) const
+{
+    if (index == DefaultAdapter || m_adapters[index].addresses.empty())
         return {};
-    return m_adapters[m_selected].addresses.front().address;
+    return m_adapters[index].addresses.front().address;
 }
 
 void COptsNetworkDlg::Load(const COptionsInfo& options)

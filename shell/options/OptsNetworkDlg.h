@@ -24,6 +24,8 @@ private:
     static constexpr int DefaultAdapter = -1;
 
     void Select(int index);
+    /// Empty for the default adapter, and for one without an address, where the listener takes every one.
+    QString GetAddress(int index) const;
 
     std::vector<CNetAdapterInfo> m_adapters;
     int m_selected = DefaultAdapter;

@@ -6,6 +6,7 @@
 #include "tests/support/shell/FrameTest.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 class ServersFeature : public CFrameTest {
@@ -34,9 +35,12 @@ TEST_F(ServersFeature, AServerJoinsThroughTheListenerAndRendersForTheView)
     }();
 
     OnNetworkPage([&](QWidget& sheet) {
+        const auto& where = Child<QLabel>(sheet, "ListenAddress");
         EXPECT_FALSE(Child(sheet, "NicProperties").isEnabled());
+        EXPECT_EQ(where.text(), "Listens on every address of this computer.");
         Child<QComboBox>(sheet, "NicDescrip").setCurrentText("lo");
         ASSERT_TRUE(Child(sheet, "NicProperties").isEnabled());  // Or it would listen on every network.
+        EXPECT_EQ(where.text(), "Listens on 127.0.0.1 only.");
         Click(sheet, "NetworkPortAuto");
         TypeInto(sheet, "NetworkPort", port);
         Click(sheet, "ListenServers");

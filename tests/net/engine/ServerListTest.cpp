@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QVersionNumber>
 
+#include <atomic>
 #include <map>
 
 using testing::ElementsAre;
@@ -184,6 +185,60 @@ TEST(ServerList, TakesOnlyTheFramesThatItAskedFor)
     }
 }
 
+TEST(ServerList, AServerMaySendNoMoreThanItsWorkAsksFor)
+{
+    // Packets of any type may be as long as the longest of the small ones.
+    const auto work = [](QSize size, int antialias) {
+        CSnapshot snapshot = SampleSnapshot(size);
+        snapshot.antialias = antialias;
+        return snapshot;
+    };
+    const CSnapshot frame = work({256, 128}, 1);  // 128 KiB at 32 bits
+    const CSnapshot narrow = work({4096, 2}, 5);  // rows of 80 KiB
+    const CSnapshot wide = work({8192, 2}, 5);    // rows of 160 KiB
+    const QByteArray lateRow = PacketBytes(13, Words({1, 0, 0, 1, 0, 0}) + QByteArray(160 << 10, '\0'));
+    const struct {
+        const char* lie;
+        std::function<void(CServer&)> give;
+        QByteArray packet;  ///< Or only the header of one.
+        bool ends = true;
+    } cases[] = {
+        {"pixels unasked for", {}, Words({6, static_cast<int>(MaxLargePayload)})},
+        {"rows unasked for", {}, Words({13, 1 << 20})},
+        {"a frame larger than asked for", [&](CServer& server) { server.SendFrameJob(1, 0, frame); },
+         Words({6, 28 + (128 << 10) + 1})},
+        {"a row wider than asked for", [&](CServer& server) { server.SendStripSetup(1, 1, narrow); },
+         Words({13, 24 + (80 << 10) + 1})},
+        {"a late row of a wider render",
+         [&](CServer& server) {
+             server.SendStripSetup(1, 1, wide);
+             server.SendStripSetup(2, 1, narrow);
+         },
+         lateRow + PacketBytes(10, Words({42})), false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.lie);
+        const CFakeServer fake([&](CPeer& peer) {
+            peer.Introduce();
+            if (peer.Await(PacketType::Cancel))
+                peer.Write(test.packet);
+        });
+        CServerList servers;
+        CServer* server = fake.ConnectTo(servers);
+        ASSERT_TRUE(server);
+        if (test.give)
+            test.give(*server);
+        server->SendCommand(PacketType::Cancel);
+        if (test.ends) {
+            // At once: the program does not wait for the bytes.
+            EXPECT_TRUE(WaitUntil([&] { return !servers.HasServers(); }));
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return server->GetStats().progress == 42; }));
+            EXPECT_TRUE(servers.HasServers());
+        }
+    }
+}
+
 TEST(ServerListener, TakesServersOnceAndOutlivesStrangers)
 {
     CServerList servers;
@@ -217,6 +272,67 @@ TEST(ServerListener, TakesServersOnceAndOutlivesStrangers)
                 ElementsAre("Can't listen for servers.\nTCP: error 98 binding socket"));
     EXPECT_TRUE(listener.ListenForServers(false));
     EXPECT_TRUE(second.ListenForServers(true));
+}
+
+TEST(ServerListener, AStrangerThatIsSilentOrSlowHoldsUpNobody)
+{
+    CServerList servers;
+    CServerListener listener(servers);
+    servers.SetNetwork(0, "127.0.0.1");
+    ASSERT_TRUE(listener.ListenForServers(true));
+
+    // As many as may be on their way in at once. Half of them never say hello, the others never answer the
+    // info request.
+    constexpr int StrangerCount = CServerList::MaxArrivals;
+    std::atomic<int> asked = 0;
+    std::atomic<int> dropped = 0;
+    std::vector<std::unique_ptr<CJoiningServer>> strangers;
+    for (int i = 0; i < StrangerCount; ++i) {
+        strangers.push_back(std::make_unique<CJoiningServer>(listener.GetPort(), [&, i](CPeer& peer) {
+            if (i % 2 == 1) {
+                peer.Write("VmHi" + Words({1}));
+                peer.Read(sizeof(Greeting));
+                asked += peer.Await(PacketType::InfoRequest).has_value() ? 1 : 0;
+            }
+            peer.Read(1);
+            ++dropped;
+        }));
+    }
+    // One after another, they would take more than a minute.
+    ASSERT_TRUE(WaitUntil([&] { return asked == StrangerCount / 2; }));
+    const CJoiningServer joining(listener.GetPort(), [](CPeer& peer) { peer.Join("attic"); });
+    ASSERT_TRUE(WaitUntil([&] { return servers.HasServers(); }));
+    EXPECT_EQ(servers.GetListed().front()->GetIdentity().hostName, "ATTIC");
+
+    ASSERT_TRUE(WaitUntil([&] { return dropped == StrangerCount; }));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't connect to server '127.0.0.1'.\nServer timeout."));
+    EXPECT_EQ(servers.GetListed().size(), 1u);
+}
+
+TEST(ServerListener, TakesInNoMoreServersThanItCanServe)
+{
+    CServerList servers;
+    CServerListener listener(servers);
+    servers.SetNetwork(0, "127.0.0.1");
+    ASSERT_TRUE(listener.ListenForServers(true));
+    const auto join = [&](const QByteArray& name) {
+        return std::make_unique<CJoiningServer>(listener.GetPort(), [name](CPeer& peer) { peer.Join(name); });
+    };
+
+    std::vector<std::unique_ptr<CJoiningServer>> joining;
+    for (size_t i = 0; i < CServerList::MaxServers; ++i)
+        joining.push_back(join("server" + QByteArray::number(i)));
+    ASSERT_TRUE(WaitUntil([&] { return servers.GetListed().size() == CServerList::MaxServers; }));
+    joining.push_back(join("more"));
+    ASSERT_TRUE(WaitUntil([&] { return User().HasMessages(); }));
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre("Can't connect to server '127.0.0.1'.\nToo many servers."));
+
+    // The bound is on the servers that are there, not on those that have been.
+    servers.DropServer(*servers.GetListed().front());
+    joining.push_back(join("late"));
+    ASSERT_TRUE(WaitUntil([&] { return servers.GetListed().size() == CServerList::MaxServers; }));
+    EXPECT_EQ(servers.GetListed().back()->GetIdentity().hostName, "LATE");
 }
 
 TEST(ServerProgram, ABadRequestEndsOnlyItsConnection)

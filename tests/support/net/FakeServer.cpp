@@ -50,6 +50,16 @@ void CPeer::Introduce(int threadCount)
     Write(PacketBytes(2, "Vmct" + Words({1, 8, threadCount, 1, 1})));
 }
 
+void CPeer::Join(const QByteArray& name)
+{
+    Write("VmHi" + Words({1}));
+    Read(sizeof(Greeting));
+    Await(PacketType::InfoRequest);
+    Write(PacketBytes(2, "Vmct" + Words({1, 8, 1, 1, 1})));
+    Await(PacketType::HostNameRequest);
+    Write(PacketBytes(4, name + '\0'));
+}
+
 CFakeServer::CFakeServer(const std::function<void(CPeer&)>& script)
     : m_listener(0, "127.0.0.1", [script](WTcp& socket, bool connected, const QString&) {
         CPeer peer(socket);
@@ -65,4 +75,18 @@ CServer* CFakeServer::ConnectTo(CServerList& servers, QString* error) const
     QString ignored;
     return servers.ConnectServer({"fake", "127.0.0.1"}, error ? *error : ignored) ? servers.GetListed().back()
                                                                                   : nullptr;
+}
+
+CJoiningServer::CJoiningServer(int port, const std::function<void(CPeer&)>& script)
+    : m_socket("127.0.0.1", port)
+    , m_script([this, script] {
+        CPeer peer(m_socket);
+        script(peer);
+    })
+{
+}
+
+CJoiningServer::~CJoiningServer()
+{
+    m_socket.Disconnect();
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class CServer;
 class CServerList;
@@ -35,6 +36,8 @@ public:
     std::optional<Packet> Await(PacketType type);
     /// Answers the hello, and the info request for a server of that many threads.
     void Introduce(int threadCount = 1);
+    /// Plays a server that has connected by itself: says hello, and answers the info and host-name requests.
+    void Join(const QByteArray& name);
 
 private:
     WTcp& m_socket;
@@ -52,4 +55,18 @@ public:
 
 private:
     WTcp m_listener;
+};
+
+/// Connects to a listener on the loopback adapter, and runs a script on a thread of its own. It hangs up when
+/// it goes.
+class CJoiningServer {
+    Q_DISABLE_COPY_MOVE(CJoiningServer)
+
+public:
+    CJoiningServer(int port, const std::function<void(CPeer&)>& script);
+    ~CJoiningServer();
+
+private:
+    WTcp m_socket;
+    std::jthread m_script;
 };
