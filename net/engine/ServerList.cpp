@@ -27,8 +27,8 @@ bool CServerList::ConnectServer(Candidate candidate, QString& error)
         error = tr("Can't connect to server '%1'.").arg(host) + '\n' + reason;
         return false;
     }
-    if (m_progressOn)
-        server->SendCommand(PacketType::ProgressRequest, ProgressIntervalMs);
+    // Always, so that a server that connected to the listener can tell that it was taken on.
+    server->SendCommand(PacketType::ProgressRequest, m_progressOn ? ProgressIntervalMs : 0);
     m_listed.push_back(server.get());
     m_servers.push_back(std::move(server));
     emit ListChanged();
