@@ -56,6 +56,11 @@ bool CAviFile::Close()
     return PictaveClose(m_handle);
 }
 
+bool CAviFile::IsCompressed() const
+{
+    return PictaveIsCompressed(m_handle);
+}
+
 CVideoComprState CAviFile::GetComprState() const
 {
     CVideoComprState state;

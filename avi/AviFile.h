@@ -21,6 +21,8 @@ public:
     bool OpenWithDialog(const tagPICTAVE_PARMS& parms, const QString& path);
     bool AddFrame(const CDib& frame);
     bool Close();
+    /// Whether the open file, or the last one, has a compressor.
+    bool IsCompressed() const;
 
     CVideoComprState GetComprState() const;
     /// What failed and why, on two lines; empty when nothing has since the last open or close began.

@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "bench/Processor.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
+    std::cout << "Processor: " << ProcessorName() << ", with " << InstructionSetName(BestInstructionSet())
+              << " at best" << std::endl;
     CFigureReporter reporter;
     const size_t figures = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

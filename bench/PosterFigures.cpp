@@ -1,5 +1,6 @@
 // Posters, from the first row to the bitmap on the disk.
 #include "bench/Figure.h"
+#include "bench/HeapCount.h"
 #include "bench/Scenes.h"
 #include "core/util/OptionsInfo.h"
 #include "net/engine/ServerList.h"
@@ -9,8 +10,6 @@
 #include <QEventLoop>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-
-#include <fstream>
 
 namespace {
 
@@ -31,31 +30,24 @@ void Export(const CSnapshot& snapshot, const QString& path)
     Require(loop.exec() == 0, "the poster failed");
 }
 
-/// One of the kernel's figures about this process's memory.
-double Megabytes(const std::string& name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != name) {
-    }
-    double kibibytes = 0;
-    Require(bool(status >> kibibytes), "the memory in use is unknown");
-    return kibibytes * 1024 / BytesPerMegabyte;
-}
-
-const CFigure Memory("poster/memory", "MB more than idle, at 16000 x 12000 (2x)", AtMost(100), [] {
+const CFigure Memory("poster/memory", "MB of memory at most, at 16000 x 12000 (2x)", AtMost(100), [] {
+    if (!IsHeapCounted())
+        throw CSkipFigure("the allocator is not counted in this build");
     const QTemporaryDir folder;
     if (QStorageInfo(folder.path()).bytesAvailable() < 4000 * BytesPerMegabyte)
         throw CSkipFigure("needs 4 GB of temporary files");
     CSnapshot snapshot = ToSnapshot(WholeSet);
-    snapshot.imgSize = {16000, 12000};
     snapshot.antialias = 2;
     snapshot.quality = 256;
+    // What is made once for the first poster of the process is not what a poster needs.
+    snapshot.imgSize = {64, 48};
+    Export(snapshot, folder.filePath("small.bmp"));
 
-    std::ofstream("/proc/self/clear_refs") << "5";  // Forgets the peak so far.
-    const double idle = Megabytes("VmRSS:");
+    snapshot.imgSize = {16000, 12000};
+    const size_t before = GetHeapInUse();
+    ResetHeapPeak();
     Export(snapshot, folder.filePath("poster.bmp"));
-    return Megabytes("VmHWM:") - idle;
+    return static_cast<double>(GetHeapPeak() - before) / BytesPerMegabyte;
 });
 
 const CFigure Speed("poster/speed", "of the whole-image speed", AtLeast(0.85), [] {

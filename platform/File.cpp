@@ -34,15 +34,23 @@ void SaveFile(const QString& path, const std::function<void(QIODevice&)>& write)
     if (!file.open(QIODevice::WriteOnly))
         throw CFileException(Action::Create, path, file);
     write(file);
-    // commit() overlooks a failure to write out the last buffer, and would install the truncated file.
-    if (!file.flush() || !file.commit())
+    // commit() overlooks a failure to write out the last buffer, and would install the truncated file. A
+    // buffer that fits only in part fails without a cause, which the second attempt meets.
+    if (!(file.flush() || file.flush()) || !file.commit())
         throw CFileException(Action::Write, path, file);
 }
 
 void WriteAll(QIODevice& device, const void* data, qint64 size, const QString& name)
 {
-    if (size > 0 && device.write(static_cast<const char*>(data), size) != size)
-        throw CFileException(Action::Write, name, device);
+    // A write that stops short, as on a full disk, has no cause: the next one, for the rest, fails with it.
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const qint64 written = device.write(bytes, size);
+        if (written <= 0)
+            throw CFileException(Action::Write, name, device);
+        bytes += written;
+        size -= written;
+    }
 }
 
 bool HasExtension(const QString& path, const QString& extension)

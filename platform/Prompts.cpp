@@ -13,7 +13,10 @@ public:
         return DeclineAnswer(prompt.buttons);
     }
     std::optional<FileChoice> ChooseFile(const FilePrompt&) override { return std::nullopt; }
-    std::optional<QString> ChooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> ChooseFolder(const QString&, const QString&, bool) override
+    {
+        return std::nullopt;
+    }
 };
 
 IPrompts* g_installed = nullptr;

@@ -52,7 +52,9 @@ public:
 
     virtual Answer Ask(const MessagePrompt& prompt) = 0;
     virtual std::optional<FileChoice> ChooseFile(const FilePrompt& prompt) = 0;
-    virtual std::optional<QString> ChooseFolder(const QString& title, const QString& initialFolder) = 0;
+    /// With `mayBeNew`, a typed folder that does not exist yet is taken too, for the caller to create.
+    virtual std::optional<QString> ChooseFolder(const QString& title, const QString& initialFolder,
+                                                bool mayBeNew = false) = 0;
 };
 
 /// Returns the prompts that were in use. With none, messages go to standard error and questions are declined.

@@ -16,7 +16,10 @@ public:
 private:
     Answer Ask(const MessagePrompt& prompt) override;
     std::optional<FileChoice> ChooseFile(const FilePrompt&) override { return std::nullopt; }
-    std::optional<QString> ChooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> ChooseFolder(const QString&, const QString&, bool) override
+    {
+        return std::nullopt;
+    }
 
     IPrompts* m_previous;
     QString m_lastMessage;

@@ -19,6 +19,8 @@ struct CAviWriter::OpenFile {
     CAviMux mux;
     CFileWriter writer;
     std::optional<CFilterGraph> graph;
+    int64_t written = 0;          ///< Frames that went all the way into the file.
+    Result spoiled = Result::Ok;  ///< Why a frame was lost on its way, if one was.
 };
 
 CAviWriter::CAviWriter()
@@ -40,8 +42,7 @@ bool CAviWriter::Open(const tagPICTAVE_PARMS& parms, const QString& path, bool s
     const bool running = CreateSource(*file, parms) &&
                          (showDialog ? ChooseCompressor(*file) : ApplySavedState()) && Connect(*file) &&
                          Check(file->writer.SetFileName(path), PictaveError::SetFileName) &&
-                         Check(file->graph->Run(), PictaveError::RunGraph) &&
-                         Check(file->writer.ReplaceOldFile(), PictaveError::RunGraph);
+                         Check(file->graph->Run(), PictaveError::RunGraph);
     if (running)
         m_file = std::move(file);
     return running;
@@ -85,14 +86,26 @@ bool CAviWriter::Connect(OpenFile& file)
 
 bool CAviWriter::AddFrame(const tagPICTAVE_BITMAP* bitmap)
 {
-    return Check(m_file ? m_file->frames->AddFrame(bitmap) : Result::NotRunning, PictaveError::AddFrame);
+    if (!m_file)
+        return Check(Result::NotRunning, PictaveError::AddFrame);
+    const Result result = m_file->frames->AddFrame(bitmap);
+    // A frame that the source refuses goes nowhere, and spoils nothing.
+    if (Failed(result) && result != Result::InvalidArg && !Failed(m_file->spoiled))
+        m_file->spoiled = result;
+    m_file->written += Failed(result) ? 0 : 1;
+    return Check(result, PictaveError::AddFrame);
 }
 
 bool CAviWriter::Close()
 {
     ForgetError();
     const std::unique_ptr<OpenFile> file = std::move(m_file);
-    return !file || Check(file->graph->Stop(), PictaveError::StopGraph);
+    if (!file)
+        return true;
+    // An older file gives way only to a whole movie; one without frames is none.
+    return Check(file->graph->Stop(), PictaveError::StopGraph) &&
+           Check(file->spoiled, PictaveError::StopGraph) &&
+           (file->written == 0 || Check(file->writer.ReplaceOldFile(), PictaveError::StopGraph));
 }
 
 bool CAviWriter::Check(Result result, PictaveError step)

@@ -48,11 +48,13 @@ CPictaveHandle PictaveCreate();
 void PictaveDestroy(CPictaveHandle handle);
 
 /// Completes an open file, then begins a new one with the compressor that the user chooses or, without the
-/// dialog, the stored one. An older file at the path is replaced only on success. False with no error means
-/// that the user cancelled.
+/// dialog, the stored one. The new file is written beside the path, and an older file there is replaced
+/// only when the new one is closed whole with at least one frame. False with no error means that the user
+/// cancelled.
 bool PictaveOpen(CPictaveHandle handle, const tagPICTAVE_PARMS& parms, const char* path, bool showDialog);
 bool PictaveAddFrame(CPictaveHandle handle, const tagPICTAVE_BITMAP* bitmap);
-/// False when the file could not be completed; true when none was open.
+/// False when the file could not be completed, which leaves any older file as it was; true when none was
+/// open.
 bool PictaveClose(CPictaveHandle handle);
 bool PictaveIsCompressed(CPictaveHandle handle);
 

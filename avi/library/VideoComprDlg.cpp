@@ -195,6 +195,15 @@ void CVideoComprDlg::About()
 
 void CVideoComprDlg::accept()
 {
+    if (const CCompressor* compressor = m_list.GetSelected(); compressor && !compressor->CanMeetSettings()) {
+        Warn(
+            tr("With a key frame every %1 frames, P Frames Per Key must be at least %2, as no more than %3 B "
+               "frames may come in a row.")
+                .arg(compressor->GetParms().keyFrameRate)
+                .arg(compressor->GetFewestPFramesPerKey())
+                .arg(CCompressor::MaxBFrames));
+        return;
+    }
     if (!m_list.TrialConnect()) {
         Warn(tr("Can't connect compressor.") + '\n' + GetResultText(m_list.GetLastResult()));
         return;

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QMainWindow>
 #include <QMenu>
 
+#include <optional>
 #include <utility>
 
 CMySizingControlBar::CMySizingControlBar(const QString& name, const QString& caption, QWidget* parent)
@@ -25,12 +27,53 @@ void CMySizingControlBar::ShowBar(bool show)
 
 void CMySizingControlBar::EnableDocking(bool enable)
 {
+    const std::optional<QPoint> besideDock = enable ? std::nullopt : GetPlaceBesideDock();
     setAllowedAreas(enable ? Qt::AllDockWidgetAreas : Qt::NoDockWidgetArea);
     if (!enable)
         setFloating(true);
+    if (besideDock)
+        move(*besideDock);
     // The allowed areas hold only for dragging. The button, like a double click, docks the bar regardless.
     if (auto* dockButton = findChild<QAbstractButton*>(u"qt_dockwidget_floatbutton"_qs))
         dockButton->setEnabled(enable);
+}
+
+std::optional<QPoint> CMySizingControlBar::GetPlaceBesideDock()
+{
+    // The bars that shared its dock take up its room, so it floats just past them rather than over them.
+    const auto* window = qobject_cast<const QMainWindow*>(parentWidget());
+    if (!window || isFloating() || !isVisible())
+        return {};
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    QRect dock = geometry();
+    bool shared = false;
+    for (QDockWidget* other : window->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && !other->isFloating() && !other->isHidden() &&
+            window->dockWidgetArea(other) == area) {
+            dock |= other->geometry();
+            shared = true;
+        }
+    }
+    if (!shared)
+        return {};
+
+    dock.moveTopLeft(window->mapToGlobal(dock.topLeft()));
+    QRect place(mapToGlobal(QPoint()), size());
+    switch (area) {
+    case Qt::LeftDockWidgetArea:
+        place.moveLeft(dock.right() + 1);
+        break;
+    case Qt::RightDockWidgetArea:
+        place.moveRight(dock.left() - 1);
+        break;
+    case Qt::TopDockWidgetArea:
+        place.moveTop(dock.bottom() + 1);
+        break;
+    default:
+        place.moveBottom(dock.top() - 1);
+        break;
+    }
+    return place.topLeft();
 }
 
 void CMySizingControlBar::Refresh()

@@ -2,6 +2,8 @@
 
 #include <QDockWidget>
 
+#include <optional>
+
 /// A docking bar of the main window. A right click on its title offers "Dockable". What it shows need not be
 /// kept up to date while it is hidden: see Refresh. UI thread only.
 class CMySizingControlBar : public QDockWidget {
@@ -32,5 +34,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    /// Where a docked bar goes when it floats, so as to hide none of the bars that share its dock.
+    std::optional<QPoint> GetPlaceBesideDock();
+
     bool m_refreshPending = false;
 };

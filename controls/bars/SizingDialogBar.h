@@ -10,4 +10,10 @@ class CSizingDialogBar : public CMySizingControlBar {
 public:
     /// Becomes the parent of `child`.
     CSizingDialogBar(const QString& name, const QString& caption, QWidget* child, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LimitFloatingSize();
 };

@@ -13,6 +13,8 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 /// Marks an action that a menu owns, for a command that it shows with a text of its own.
@@ -127,7 +129,7 @@ void CCommandTable::Apply(QAction& action, const CCmdUI& state)
 {
     // The key is only text: as a shortcut it would get past the key filters, and take letters from text
     // fields.
-    const QString key = KeyText(GetCommandInfo(state.Id()));
+    const QString key = GetKeyText(state.Id());
     action.setText(key.isEmpty() ? state.Text() : state.Text() + u'\t' + key);
 
     // Menus draw a radio mark for the members of a group. One of its own never unchecks another action.
@@ -223,6 +225,21 @@ QMenu* CCommandTable::PopupMenu(const MenuItems& items, const QPoint& screenPos,
     }
     m_popup->popup(screenPos);
     return m_popup;
+}
+
+QString CCommandTable::GetKeyText(CommandId id) const
+{
+    const CommandInfo& info = GetCommandInfo(id);
+    if (!m_accelerators)
+        return KeyText(info);
+    // A key that the table takes and drops is a key that does nothing.
+    const std::vector<ACCEL>& entries = m_accelerators->GetAcceleratorEntries();
+    for (const QKeySequence& key : info.Keys()) {
+        const auto entry = std::ranges::find(entries, key[0], &ACCEL::key);
+        if (entry != entries.end() && entry->command != CommandId::None)
+            return key.toString(QKeySequence::NativeText);
+    }
+    return {};
 }
 
 void CCommandTable::UpdateBars()

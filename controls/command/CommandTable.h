@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/command/AccelTable.h"
 #include "controls/command/CmdUI.h"
 #include "controls/command/CommandId.h"
 #include "controls/command/CommandTarget.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,10 @@ public:
     /// Brings the tool bars up to date now.
     void UpdateBars();
 
+    /// The keys that work now. A command shows the first of its keys that does something there, or none;
+    /// until this is called, the first of its keys.
+    void SetAccelerators(const CAccelTable& table) { m_accelerators = table; }
+
 signals:
     /// Sent by UpdateBars, for indicators that follow the program's state as the tool bars do. It comes at
     /// every turn of the event loop once a tool bar was filled: a slot must not repaint what has not changed.
@@ -93,9 +99,11 @@ private:
     void AddItems(QWidget& menu, const MenuItems& items);
     void UpdateMenuCmdUI(const QWidget& menu);
     void Apply(QAction& action, const CCmdUI& state);
+    QString GetKeyText(CommandId id) const;
 
     Chain m_chain;
     std::map<CommandId, QAction*> m_actions;
     QList<QPointer<QToolBar>> m_toolBars;
     QPointer<QMenu> m_popup;
+    std::optional<CAccelTable> m_accelerators;
 };

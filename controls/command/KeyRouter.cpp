@@ -32,6 +32,7 @@ CKeyRouter::CKeyRouter(QWidget& mainWindow, CCommandTable& commands)
 void CKeyRouter::SetAccelerators(CAccelTable table)
 {
     m_accelerators = std::move(table);
+    m_commands.SetAccelerators(m_accelerators);
 }
 
 std::optional<CommandId> CKeyRouter::Translate(const QKeyEvent& event, const QWidget& focus) const

@@ -23,6 +23,7 @@ public:
     /// Becomes a child of the window (it may be a member of it too), and starts with the standard keys.
     CKeyRouter(QWidget& mainWindow, CCommandTable& commands);
 
+    /// The menus of the command table show only the keys that work in it.
     void SetAccelerators(CAccelTable table);
 
     /// Offers a key that was pressed in `focus`. True when it was used.

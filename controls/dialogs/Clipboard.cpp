@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QtEndian>
 
 #include <limits>
@@ -11,6 +12,38 @@
 namespace {
 
 constexpr qsizetype PrefixSize = sizeof(qint32) + 16;
+
+/// The formats on the clipboard, asked of its owner once after each change. The commands ask before every
+/// wait for input, and a program that holds the clipboard but never answers would keep each of those
+/// questions waiting for seconds.
+class CClipboardFormats : public QObject {
+public:
+    CClipboardFormats()
+        : QObject(QGuiApplication::clipboard())
+    {
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { m_formats.reset(); });
+    }
+
+    static CClipboardFormats& Instance()
+    {
+        static QPointer<CClipboardFormats> formats;  // The clipboard owns it.
+        if (!formats)
+            formats = new CClipboardFormats;
+        return *formats;
+    }
+
+    bool Contains(const QString& format)
+    {
+        if (!m_formats) {
+            const QMimeData* contents = QGuiApplication::clipboard()->mimeData();
+            m_formats = contents ? contents->formats() : QStringList();
+        }
+        return m_formats->contains(format);
+    }
+
+private:
+    std::optional<QStringList> m_formats;
+};
 
 }  // namespace
 
@@ -45,6 +78,5 @@ std::optional<QByteArray> CClipboard::Read() const
 
 bool CClipboard::IsAvailable() const
 {
-    const QMimeData* contents = QGuiApplication::clipboard()->mimeData();
-    return contents && contents->hasFormat(m_format);
+    return CClipboardFormats::Instance().Contains(m_format);
 }

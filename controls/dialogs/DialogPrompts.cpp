@@ -6,7 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include <type_traits>
@@ -41,6 +46,36 @@ QWidget* OutermostOwner()
     return owner;
 }
 
+// Takes a typed folder that does not exist yet, where the chooser would refuse it. That needs the chooser's
+// own widgets, not those of the desktop.
+class CNewFolderChooser : public QFileDialog {
+public:
+    CNewFolderChooser(QWidget* parent, const QString& title, const QString& folder)
+        : QFileDialog(parent, title, folder)
+    {
+        setOption(DontUseNativeDialog);
+        auto* edit = findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+        if (!edit || !buttons)
+            return;
+        // After the chooser's own handler, which allows only folders that exist.
+        connect(edit, &QLineEdit::textChanged, this, [edit, buttons] {
+            if (QPushButton* choose = buttons->button(QDialogButtonBox::Open);
+                choose && !edit->text().isEmpty())
+                choose->setEnabled(true);
+        });
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && !chosen.front().isEmpty() && !QFileInfo::exists(chosen.front()))
+            done(Accepted);
+        else
+            QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 CDialogPrompts::CDialogPrompts()
@@ -71,9 +106,11 @@ std::optional<FileChoice> CDialogPrompts::ChooseFile(const FilePrompt& prompt)
     });
 }
 
-std::optional<QString> CDialogPrompts::ChooseFolder(const QString& title, const QString& initialFolder)
+std::optional<QString> CDialogPrompts::ChooseFolder(const QString& title, const QString& initialFolder,
+                                                    bool mayBeNew)
 {
-    auto* dialog = new QFileDialog(FindDialogOwner(), title, initialFolder);
+    auto* dialog = mayBeNew ? new CNewFolderChooser(FindDialogOwner(), title, initialFolder)
+                            : new QFileDialog(FindDialogOwner(), title, initialFolder);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     return RunModal(dialog, [](const QFileDialog& chooser) {

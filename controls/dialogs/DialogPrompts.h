@@ -10,5 +10,6 @@ public:
 
     Answer Ask(const MessagePrompt& prompt) override;
     std::optional<FileChoice> ChooseFile(const FilePrompt& prompt) override;
-    std::optional<QString> ChooseFolder(const QString& title, const QString& initialFolder) override;
+    std::optional<QString> ChooseFolder(const QString& title, const QString& initialFolder,
+                                        bool mayBeNew) override;
 };

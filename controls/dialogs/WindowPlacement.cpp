@@ -56,6 +56,24 @@ QPoint PositionWithin(const QRect& frame, const QRect& area)
             std::min(std::max(frame.y(), area.y()), area.y() + area.height() - frame.height())};
 }
 
+// The frame that the window manager puts around the window. One that was never shown has none yet, and is
+// taken to get the frame of its owner.
+QMargins GetFrameMargins(const QWidget& window)
+{
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    for (const QWidget* shown = &window; shown;
+         shown = shown->parentWidget() ? shown->parentWidget()->window() : nullptr) {
+        const QRect frame = shown->frameGeometry();
+        const QRect client = shown->geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        if (!margins.isNull())
+            return margins;
+    }
+    return {};
+}
+
 }  // namespace
 
 void SaveWnd(const QString& section, const QWidget& window, const QString& name)
@@ -96,17 +114,18 @@ ShowState GetWndShow(const QString& section, const QString& name)
     return GetWndPlacement(section, name).value_or(Placement()).show;
 }
 
-void PullOnScreen(QWidget& window)
+bool PullOnScreen(QWidget& window, OnScreen reach)
 {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = window.geometry().marginsAdded(GetFrameMargins(window));
     const QMargins grip(0, 0, window.style()->pixelMetric(QStyle::PM_SmallIconSize),
                         window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     QPoint nearest = frame.topLeft();
     int shortest = INT_MAX;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->availableGeometry();
-        if (area.marginsRemoved(grip).contains(frame.topLeft()))
-            return;
+        if (reach == OnScreen::TitleBar ? area.marginsRemoved(grip).contains(frame.topLeft())
+                                        : area.contains(frame))
+            return false;
         const QPoint position = PositionWithin(frame, area);
         if (const int distance = (position - frame.topLeft()).manhattanLength(); distance < shortest) {
             shortest = distance;
@@ -114,6 +133,7 @@ void PullOnScreen(QWidget& window)
         }
     }
     window.move(nearest);
+    return true;
 }
 
 void KeepAboveOwner(QWidget& window)

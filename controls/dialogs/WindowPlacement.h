@@ -20,8 +20,11 @@ ShowState LoadWnd(const QString& section, QWidget& window, const QString& name, 
 
 ShowState GetWndShow(const QString& section, const QString& name);
 
-/// Moves a top-level window into the nearest screen, unless the start of its title bar is on one.
-void PullOnScreen(QWidget& window);
+enum class OnScreen { TitleBar, Frame };
+
+/// Moves a top-level window into the nearest screen, unless the start of its title bar is on one, or with
+/// OnScreen::Frame, unless all of its frame is. True when it moved.
+bool PullOnScreen(QWidget& window, OnScreen reach = OnScreen::TitleBar);
 
 /// For a window that is being shown. Some window managers keep a window above its owner only if the owner was
 /// on the screen first, so one that got ahead of its owner at start-up is shown anew.

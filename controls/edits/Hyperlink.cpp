@@ -46,6 +46,8 @@ void CHyperlink::paintEvent(QPaintEvent*)
 
 void CHyperlink::Follow()
 {
+    if (m_address.isEmpty())
+        return;
     if (GotoUrl(m_address))
         m_visited = true;
     else

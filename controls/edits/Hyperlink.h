@@ -9,6 +9,7 @@ class CHyperlink : public QAbstractButton {
 public:
     explicit CHyperlink(const QString& text, QWidget* parent = nullptr);
 
+    /// Without an address the link opens nothing itself, and its owner acts on clicked().
     void SetUrl(const QString& address) { m_address = address; }
     /// Hands a web address or a file to the desktop. False when nothing could open it.
     static bool GotoUrl(const QString& address);

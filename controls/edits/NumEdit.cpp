@@ -22,7 +22,33 @@ std::optional<QChar> TypedChar(const QKeyEvent& event)
     return text[0];
 }
 
+// Dropping a decimal comma would turn 1,5 into 15.
+bool TypeDecimalPoint(QLineEdit& field, const QKeyEvent& event)
+{
+    if (event.text() != field.locale().decimalPoint() || event.text() == u"." || field.isReadOnly() ||
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    field.insert(QStringLiteral("."));
+    return true;
+}
+
+class CDecimalPointFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress &&
+               TypeDecimalPoint(static_cast<QLineEdit&>(*watched), static_cast<QKeyEvent&>(*event));
+    }
+};
+
 }  // namespace
+
+void AcceptDecimalPoint(QLineEdit& field)
+{
+    field.installEventFilter(new CDecimalPointFilter(&field));
+}
 
 double ReadLeadingNumber(const QString& text)
 {
@@ -170,8 +196,8 @@ void CNumEdit::keyPressEvent(QKeyEvent* event)
     const auto typed = TypedChar(*event);
     if (!typed || IsValidChar(*typed))
         QLineEdit::keyPressEvent(event);
-    else if (event->text() == locale().decimalPoint() && IsValidChar(u'.') && !isReadOnly())
-        insert(QStringLiteral("."));  // Dropping a decimal comma would turn 1,5 into 15.
+    else if (IsValidChar(u'.'))
+        TypeDecimalPoint(*this, *event);
 }
 
 void CNumEdit::focusOutEvent(QFocusEvent* event)

@@ -4,6 +4,10 @@
 
 #include <optional>
 
+/// Lets the decimal point of the user's language, typed into a plain field that is read as a number with a
+/// point, go in as a point, as it does in a CNumEdit.
+void AcceptDecimalPoint(QLineEdit& field);
+
 /// An edit box for one number. What is typed counts once the box is left or Enter is pressed; the value is
 /// always finite, and its text writes the decimal point as a point in every language. UI thread only.
 class CNumEdit : public QLineEdit {

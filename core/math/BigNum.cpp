@@ -10,14 +10,23 @@
 namespace {
 
 constexpr unsigned DoublePrecision = 64;
-/// Room for a sign, a point, an exponent and the terminator.
-constexpr int FormatOverhead = 16;
+/// Room for a sign, a point, an exponent of up to 19 digits and the terminator.
+constexpr int FormatOverhead = 24;
 
-/// GMP lets an exponent overflow without a word, so one of ten digits or more is not shown to it.
+/// GMP reads exponents up to about 5.5E18, far beyond any zoom, but lets a larger one wrap around without a
+/// word, or ends the process for want of memory. So one beyond this is not shown to it.
+constexpr QStringView LargestExponent = u"5000000000000000000";
+
 bool HasHugeExponent(const QString& text)
 {
-    static const QRegularExpression hugeExponent("[eEpP][-+]?0*[1-9][0-9]{9}");
-    return text.contains(hugeExponent);
+    static const QRegularExpression exponent("[eEpP][-+]?0*([1-9][0-9]*)");
+    for (auto matches = exponent.globalMatch(text); matches.hasNext();) {
+        const QStringView digits = matches.next().capturedView(1);
+        if (digits.size() > LargestExponent.size() ||
+            (digits.size() == LargestExponent.size() && digits > LargestExponent))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace

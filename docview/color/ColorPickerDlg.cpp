@@ -31,6 +31,15 @@ constexpr int FieldsPerColumn = 3;
 constexpr int FieldPrecision = 3;
 constexpr int FieldDigits = 5;
 
+/// Takes any text, and reads what is not a number as 0. A decimal comma still becomes a point.
+class CColorField : public CNumEdit {
+public:
+    bool IsValidChar(QChar character) const override
+    {
+        return character == u'.' || character != locale().decimalPoint();
+    }
+};
+
 template <class Color>
 Color With(Color color, double Color::*component, double value)
 {
@@ -112,7 +121,7 @@ QLayout* CColorPickerDlg::CreateFields()
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, CShadePickerCtrl::Overhang, 0, CShadePickerCtrl::Overhang);
     for (int i = 0; const Field& field : Fields) {
-        auto* edit = m_fields[i] = new CNumEdit;
+        auto* edit = m_fields[i] = new CColorField;
         edit->setObjectName(field.name);
         edit->SetPrecision(FieldPrecision);
         edit->SetWidthInDigits(FieldDigits);

@@ -45,6 +45,15 @@ CPaletteDlg::~CPaletteDlg()
     CSettings::WriteFlag(SettingsSection, PreviewName, m_preview->isChecked());
 }
 
+void CPaletteDlg::showEvent(QShowEvent* event)
+{
+    // Only the strip grows, and only in width, so a floating bar is no taller than this. A docked one is as
+    // tall as its dock, and this sits at its top.
+    const bool floating = parentWidget() && parentWidget()->isWindow();
+    setMaximumHeight(floating ? sizeHint().height() : QWIDGETSIZE_MAX);
+    CGradientDlg::showEvent(event);
+}
+
 void CPaletteDlg::SetView(CVelmorinView* view)
 {
     if (view && view == m_view)

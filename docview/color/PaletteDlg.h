@@ -25,6 +25,7 @@ protected:
     void OnColorChanged() override;
     void ShowCurrentPoint() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Refresh();

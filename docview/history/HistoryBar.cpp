@@ -34,8 +34,12 @@ void CHistoryBar::SetView(CHistoryView* view)
 {
     if (view == m_view)
         return;
-    if (m_view)
+    if (m_view) {
+        // Hidden on purpose first: Qt shows a widget that a layout took a moment ago unless it was, even when
+        // it has no parent by then.
+        m_view->hide();
         m_view->setParent(nullptr);
+    }
     m_view = view;
     if (view) {
         widget()->layout()->addWidget(view);

@@ -94,11 +94,8 @@ bool CRenderCycle::Recolor(Remember remember, UndoCode code)
     if (m_deferred)
         return true;
 
-    // A full render that is under way keeps the edit that it is for, which its item shows most.
-    const bool keepPending =
-        m_pending &&
-        (remember == Remember::No || (m_state == RenderState::Full && m_pending->code != UndoCode::None));
-    if (!keepPending && remember != Remember::No)
+    // The last edit names the step, even when a full render that is under way is for another one.
+    if (remember != Remember::No)
         m_pending = {code, remember == Remember::Coalesce && CanCoalesce(code)};
 
     if (m_state == RenderState::Full)

@@ -127,6 +127,8 @@ void CJobControlDlg::CreateList()
     m_list->setModel(&m_table);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A path that does not fit keeps both its folder and its file name in sight.
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->header()->setSectionsMovable(false);
     const int digit = fontMetrics().horizontalAdvance('0');
     for (int column = 0; column < CJobTable::ColumnCount; ++column)

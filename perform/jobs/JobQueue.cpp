@@ -2,9 +2,11 @@
 
 #include "perform/jobs/JobRunner.h"
 #include "platform/Folders.h"
+#include "platform/Prompts.h"
 #include "platform/QuietPrompts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,6 +33,27 @@ void RenameAside(const QString& path)
     for (int number = 2; QFileInfo::exists(aside); ++number)
         aside = path + ".bad" + QString::number(number);
     QFile::rename(path, aside);
+}
+
+/// What a job makes, when it is one file; empty for a folder of bitmaps.
+QString KindOfOutput(const CJobInfo& job)
+{
+    return job.IsPoster()             ? CJobQueue::tr("a bitmap")
+           : job.recordInfo.toBitmaps ? QString()
+                                      : CJobQueue::tr("a movie");
+}
+
+/// Whether the job would write over a file that is not of its own kind, such as one that a list from
+/// elsewhere points at. A file that can't be read may be anything.
+bool WouldReplaceStrangeFile(const CJobInfo& job)
+{
+    if (KindOfOutput(job).isEmpty() || !QFileInfo(job.destPath).isFile())
+        return false;
+    QFile file(job.destPath);
+    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(12) : QByteArray();
+    if (job.IsPoster())
+        return !start.startsWith("BM");
+    return !start.startsWith("RIFF") || start.mid(8, 4) != "AVI ";
 }
 
 JobStatus ToJobStatus(RecordOutcome::Status status)
@@ -179,6 +202,7 @@ void CJobQueue::SetRunning(bool running)
     if (running == m_running || (running && (!FindFirst(Waiting) || !m_runner.ConfirmStop())))
         return;
     if (running) {
+        AskAboutStrangeFiles();
         m_nextJob.start();
     } else {
         SkipJob();
@@ -192,6 +216,20 @@ void CJobQueue::SkipJob()
 {
     if (FindFirst(InProgress))
         m_runner.StopJob();
+}
+
+void CJobQueue::AskAboutStrangeFiles()
+{
+    m_mayReplace.clear();
+    for (const CJobInfo& job : m_list.jobs) {
+        if (job.status != Waiting || m_mayReplace.contains(job.destPath) || !WouldReplaceStrangeFile(job))
+            continue;
+        const QString question =
+            tr("%1 already exists, and is not %2.\nDo you want %3 to replace it?")
+                .arg(QDir::toNativeSeparators(job.destPath), KindOfOutput(job), job.name);
+        if (AskQuestion(question, Buttons::YesNo, Answer::No) == Answer::Yes)
+            m_mayReplace.insert(job.destPath);
+    }
 }
 
 void CJobQueue::StartNextJob()
@@ -213,6 +251,12 @@ void CJobQueue::StartNextJob()
     job.status = InProgress;
     const CJobInfo started = job;  // The list may change under the runner.
     OnListChanged();
+    if (WouldReplaceStrangeFile(started) && !m_mayReplace.contains(started.destPath)) {
+        FinishJob({RecordOutcome::Status::Error,
+                   tr("%1 is not %2, and was left as it is.")
+                       .arg(QDir::toNativeSeparators(started.destPath), KindOfOutput(started))});
+        return;
+    }
     emit JobStarting();
     m_runner.StartJob(started, [this](const RecordOutcome& outcome) { FinishJob(outcome); });
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <set>
 
 class IJobRunner;
 
@@ -52,7 +53,8 @@ public:
 
     bool IsRunning() const { return m_running; }
     /// Turning it off is the user's doing: the job that is In Progress is stopped, and RunCompleted is not
-    /// sent.
+    /// sent. Turning it on asks before any waiting job replaces a file that is not of its own kind; a job
+    /// that would do so without the user's word fails when its turn comes.
     void SetRunning(bool running);
     /// Stops the job that is In Progress; the run goes on.
     void SkipJob();
@@ -66,6 +68,7 @@ signals:
 
 private:
     void StartNextJob();
+    void AskAboutStrangeFiles();
     void FinishJob(const RecordOutcome& outcome);
     void Toggle(int index, JobStatus wanted, JobStatus other);
     void OnJobsDeleted();
@@ -78,4 +81,5 @@ private:
     QTimer m_nextJob;
     bool m_running = false;
     bool m_storeFailed = false;
+    std::set<QString> m_mayReplace;  ///< Files of another kind that the user let this run replace.
 };

@@ -2,6 +2,8 @@
 
 #include "perform/jobs/JobQueue.h"
 
+#include <QDir>
+
 CJobTable::CJobTable(const CJobQueue& queue)
     : m_queue(queue)
     , m_rowCount(queue.GetCount())
@@ -22,13 +24,18 @@ int CJobTable::columnCount(const QModelIndex& parent) const
 QVariant CJobTable::data(const QModelIndex& index, int role) const
 {
     const CJobInfo* job = m_queue.GetJob(index.row());
+    // The file that the job will write, whole: a list may come from anyone, and its short names from the
+    // same hand.
+    const QString destination = job ? QDir::toNativeSeparators(job->destPath) : QString();
+    if (job && role == Qt::ToolTipRole && index.column() == Dest)
+        return destination;
     if (!job || role != Qt::DisplayRole)
         return {};
     const QString statuses[] = {tr("Waiting"), tr("Postponed"), tr("In Progress"),
                                 tr("Aborted"), tr("Error"),     tr("Done")};
     const QString cells[ColumnCount] = {job->name,
                                         job->source,
-                                        job->dest,
+                                        destination,
                                         FormatJobTime(job->startTime),
                                         FormatJobTime(job->endTime),
                                         statuses[static_cast<int>(job->status)]};

@@ -24,6 +24,7 @@ public:
     /// In place of the port that is open. On failure none is, and GetErrorText says why.
     bool OpenInput(const QString& name);
     void CloseInput();
+    bool IsOpen() const { return m_input != nullptr; }
     const QString& GetErrorText() const { return m_errorText; }
 
 signals:

@@ -12,9 +12,9 @@ constexpr int Version = 1;
 
 enum Field { Key, RangeStart, RangeEnd, Event, Channel, Number, FieldCount };
 
-QStringList ReadFields(CTextFile& file)
+QStringList SplitFields(const std::optional<QString>& line)
 {
-    return file.ReadLine().value_or(QString()).simplified().split(' ');
+    return line.value_or(QString()).simplified().split(' ');
 }
 
 std::optional<MidiRow> ParseRow(const QStringList& fields)
@@ -69,14 +69,21 @@ bool CMidiInfo::Write(const QString& path) const
 
 bool CMidiInfo::ReadText(CTextFile& file)
 {
-    const QStringList header = ReadFields(file);
+    const QStringList header = SplitFields(file.ReadLine());
     bool hasVersion = false;
     if (header.value(0) != Signature || header.value(1).toInt(&hasVersion) > Version || !hasVersion)
         return false;
 
+    // Blank lines are only allowed at the end, where editors like to leave them.
+    bool blankLines = false;
     while (!file.AtEnd()) {
-        const QStringList fields = ReadFields(file);
-        if (fields.size() < FieldCount)
+        const std::optional<QString> line = file.ReadLine();
+        if (line && line->trimmed().isEmpty()) {
+            blankLines = true;
+            continue;
+        }
+        const QStringList fields = SplitFields(line);
+        if (blankLines || fields.size() < FieldCount)
             return false;
         const std::optional<int> param = FindParam(fields[Key]);
         const std::optional<MidiRow> row = ParseRow(fields);

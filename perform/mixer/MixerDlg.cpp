@@ -74,7 +74,8 @@ QString CMixerDlg::AskPath(bool save)
 void CMixerDlg::OnOpen()
 {
     const QString path = AskPath(false);
-    if (CMixerInfo info; !path.isEmpty() && info.Read(path))
+    // A file whose blocks are short leaves the rest as it is.
+    if (CMixerInfo info{m_mixer.GetInfo()}; !path.isEmpty() && info.Read(path))
         ApplyFileInfo(info);
 }
 

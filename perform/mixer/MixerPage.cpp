@@ -40,6 +40,7 @@ CNumEdit& CMixerPage::AddSlider(SliderRow row, CNumEdit* edit, CEditSliderCtrl* 
     m_grid->addWidget(slider, line, SliderColumn);
 
     connect(edit, &CNumEdit::Changed, this, row.set);
+    connect(edit, &CNumEdit::Changed, edit, &CNumEdit::UpdateText);  // What was typed, in the field's form.
     // Only when it differs, so that an autofade or a controller does not wipe out what is being typed.
     Follow([slider, get = std::move(row.get)] {
         if (slider->GetVal() != get())

@@ -56,8 +56,9 @@ CPosterProgressDlg::CPosterProgressDlg(CServerList& servers, const COptionsInfo&
     form->addRow(progress);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(tr("Pause"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    m_pause = buttons->addButton(tr("Pause"), QDialogButtonBox::AcceptRole);
+    m_pause->setDefault(true);
+    m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     TabThroughAllButtons(*buttons);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPosterProgressDlg::OnPause);
@@ -80,11 +81,14 @@ void CPosterProgressDlg::Start(const PosterOrder& order, EndHandler onEnd)
     connect(m_export, &CPosterExport::Ended, this, &CPosterProgressDlg::Stop);
     connect(m_export, &CPosterExport::Rendered, this, [this] {
         UpdateStats();
+        m_cancel->setEnabled(false);  // The bitmap is written now, and can't be stopped.
         repaint();
     });
     ShowOrder(m_export->GetOrder());
+    m_cancel->setEnabled(true);
     emit RunningChanged(true);
     show();
+    m_pause->setFocus();  // Not the button that ended the last one, which Enter would press.
 }
 
 void CPosterProgressDlg::ShowOrder(const PosterOrder& order)

@@ -14,6 +14,7 @@ class CPosterExport;
 class CServerList;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 struct COptionsInfo;
 struct PosterOrder;
 
@@ -62,6 +63,8 @@ private:
     QLabel* m_pixelRate;
     QLabel* m_percent;
     QProgressBar* m_bar;
+    QPushButton* m_pause;
+    QPushButton* m_cancel;
 
     CWndTimer m_timer;
     CBenchmark m_clock;

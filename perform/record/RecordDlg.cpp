@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 using Unit = CRecordDuration::Unit;
@@ -122,6 +124,14 @@ CRecordDlg::~CRecordDlg()
     CSettings::WriteInt(SettingsSection, FrameCountKey, m_remembered.frameCount);
     CSettings::WriteInt(SettingsSection, UnitKey, static_cast<int>(m_duration.GetUnit()));
     CSettings::WriteFlag(SettingsSection, QueueJobKey, m_queueJob->isChecked());
+}
+
+void CRecordDlg::setVisible(bool visible)
+{
+    // The size it first opens at shows all of it, and is the least it can be made.
+    if (visible && !std::exchange(m_shownBefore, true))
+        setMinimumSize(sizeHint());
+    CToolDlg::setVisible(visible);
 }
 
 QWidget* CRecordDlg::MakeDurationGroup()

@@ -30,6 +30,8 @@ public:
     /// Without a view the controls stay disabled.
     void EnableCtrls(bool enable);
 
+    void setVisible(bool visible) override;
+
     const QWidget& GetDropWindow() const override { return *this; }
     int GetDropIndex(QPoint globalPos) const override;
     void ShowDropHighlight(QPoint globalPos) override;
@@ -56,6 +58,7 @@ private:
     CRecordDuration m_duration;
     CRecordInfo m_remembered;  ///< Of it only the duration, the frame count and the frame rate.
     bool m_enabled = true;
+    bool m_shownBefore = false;
 
     QWidget* m_body;
     CRecordPointsPane* m_points;

@@ -11,7 +11,10 @@
 #include "platform/QuietPrompts.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QScopedValueRollback>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -50,15 +53,27 @@ const CVelmorinView* CRecorder::GetRecordedView() const
 
 bool CRecorder::Record(const CRecordInfo& info, CVelmorinView& view, bool queueJob)
 {
+    if (!AcceptFrameSize(info, view))
+        return false;
     const std::optional<QString> path = info.toBitmaps ? AskBitmapFolder() : AskAviPath();
     return path && StartRecording(info, view, *path, queueJob);
+}
+
+// Asked now, while the user is there, and not once the movie has begun.
+bool CRecorder::AcceptFrameSize(const CRecordInfo& info, const CVelmorinView& view)
+{
+    if (info.points.empty() || CRecording::GetFrameSize(info, view) == info.points.front().imgSize)
+        return true;
+    return AskQuestion(tr("SSE2 doesn't support odd image widths.\nForcing image width to an even number."),
+                       Buttons::OkCancel) == Answer::Ok;
 }
 
 std::optional<QString> CRecorder::AskBitmapFolder()
 {
     QString& last = m_folders.recBmpFolder;
+    // The recording creates it.
     const std::optional<QString> folder = Prompts().ChooseFolder(
-        tr("Destination folder for bitmaps"), last.isEmpty() ? m_folders.recAviFolder : last);
+        tr("Destination folder for bitmaps"), last.isEmpty() ? m_folders.recAviFolder : last, true);
     last = folder.value_or(last);
     return folder;
 }
@@ -135,6 +150,8 @@ bool CRecorder::Start(const CRecordPlan& plan, CVelmorinView& view, const QStrin
     if (info.toBitmaps ? !CheckBitmapFolder(path, schedule, jobCompressor != nullptr)
                        : !OpenAvi(info, view, path, jobCompressor))
         return false;
+    if (!info.toBitmaps)
+        CheckRoomForMovie(info, view, path);
 
     m_recording =
         new CRecording(plan, schedule, path, info.toBitmaps ? nullptr : &m_avi, view, m_servers, this);
@@ -156,8 +173,11 @@ bool CRecorder::Start(const CRecordPlan& plan, CVelmorinView& view, const QStrin
 
 bool CRecorder::ShowFirstPoint(const CRecordInfo& info, CVelmorinView& view)
 {
+    // At the width that the frames have, which the user has accepted.
+    CSnapshot first = info.points.front();
+    first.imgSize = CRecording::GetFrameSize(info, view);
     const CDeferRender defer(view, false);
-    return view.SetSnapshot(info.points.front());
+    return view.SetSnapshot(first);
 }
 
 bool CRecorder::OpenAvi(const CRecordInfo& info, const CVelmorinView& view, const QString& path,
@@ -169,6 +189,31 @@ bool CRecorder::OpenAvi(const CRecordInfo& info, const CVelmorinView& view, cons
     if (const QString error = m_avi.GetErrorText(); !error.isEmpty())
         throw CException(error);
     return false;
+}
+
+// The size of an uncompressed movie is known, and the new file is written beside any older one. Without a
+// frame, the file is thrown away, and the older one stays.
+void CRecorder::CheckRoomForMovie(const CRecordInfo& info, const CVelmorinView& view, const QString& path)
+{
+    constexpr qint64 Headers = 64 * 1024;
+    constexpr qint64 FrameOverhead = 32;  // Its chunk's header and its entries in the indexes.
+    if (m_avi.IsCompressed())
+        return;
+    const QSize size = CRecording::GetFrameSize(info, view);
+    const qint64 frameBytes = CDib::StrideOf(size.width(), CRecording::FrameBitCount) * size.height();
+    const qint64 needed =
+        Headers + (qint64{info.rangeEnd} - info.rangeStart + 1) * (frameBytes + FrameOverhead);
+    const QFileInfo file(path);
+    const qint64 available = QStorageInfo(file.absolutePath()).bytesAvailable();
+    if (available < 0 || needed <= available)
+        return;
+    m_avi.Close();
+    const QLocale locale;
+    throw CException((file.exists() ? tr("There is not enough room on the disk for this movie beside the one "
+                                         "that it replaces.\nIt needs %1, and %2 are free.")
+                                    : tr("There is not enough room on the disk for this movie.\nIt needs %1, "
+                                         "and %2 are free."))
+                         .arg(locale.formattedDataSize(needed), locale.formattedDataSize(available)));
 }
 
 bool CRecorder::CheckBitmapFolder(const QString& folder, CFrameSchedule& schedule, bool unattended)

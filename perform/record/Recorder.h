@@ -59,6 +59,7 @@ signals:
     void StopConfirmed();
 
 private:
+    static bool AcceptFrameSize(const CRecordInfo& info, const CVelmorinView& view);
     std::optional<QString> AskBitmapFolder();
     std::optional<QString> AskAviPath();
 
@@ -69,6 +70,7 @@ private:
                const CVideoComprState* jobCompressor);
     bool OpenAvi(const CRecordInfo& info, const CVelmorinView& view, const QString& path,
                  const CVideoComprState* jobCompressor);
+    void CheckRoomForMovie(const CRecordInfo& info, const CVelmorinView& view, const QString& path);
     static bool CheckBitmapFolder(const QString& folder, CFrameSchedule& schedule, bool unattended);
     static bool ShowFirstPoint(const CRecordInfo& info, CVelmorinView& view);
 

@@ -45,10 +45,12 @@ void CMidiFeature::OnMidiIn(MidiMessage message)
 
 void CMidiFeature::UpdateMidiDevice()
 {
-    if (m_page.GetDevice() == m_device)
+    // A device that is missing says so once, and is tried again when the page finds it.
+    const QString& chosen = m_page.GetChosenDevice();
+    if (chosen == m_device && (m_input.IsOpen() || !m_page.IsChosenListed()))
         return;
     CloseMidiDevice();
-    m_device = m_page.GetDevice();
+    m_device = chosen;
     if (!m_device.isEmpty() && !m_input.OpenInput(m_device))
         ShowMessage(tr("Can't create MIDI device: %1").arg(m_input.GetErrorText()));
 }

@@ -27,10 +27,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;  ///< Renames.
     void sort(int column, Qt::SortOrder direction) override;
 
+    /// A file's time as the Modified column shows it, to the minute.
+    static QString FormatFileTime(int64_t seconds);
+
 private:
     QString GetText(const CDirItem& item, int column) const;
     static QString FormatFileSize(uint64_t bytes);
-    static QString FormatFileTime(int64_t seconds);
 
     CFileInfoCache& m_fileInfo;
     QStringList m_extensions;

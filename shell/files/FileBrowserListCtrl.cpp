@@ -2,9 +2,11 @@
 
 #include "controls/command/KeyRouting.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
+#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -82,11 +84,26 @@ CFileBrowserListCtrl::CFileBrowserListCtrl(CFileInfoCache& fileInfo, const QStri
     m_details->setSortingEnabled(true);
     for (int column = 0; column < CDirList::ColumnCount; column++)
         m_details->setColumnWidth(column, DefaultColumnWidths[column]);
+    m_details->setColumnWidth(CDirList::ModifiedColumn,
+                              std::max(DefaultColumnWidths[CDirList::ModifiedColumn], GetDateWidth()));
 
     AddView(m_icons);
     m_icons->setSelectionModel(m_details->selectionModel());
     setFocusProxy(m_details);
     SetKeyRouting(*this, KeyRouting::TypeAhead);
+}
+
+int CFileBrowserListCtrl::GetDateWidth() const
+{
+    // The language and the font decide how wide a date is, and the month how wide it is at most.
+    int widest = 0;
+    for (int month = 1; month <= 12; month++) {
+        const QDateTime time(QDate(2000, month, 28), QTime(23, 59));
+        widest = std::max(
+            widest, fontMetrics().horizontalAdvance(CDirListModel::FormatFileTime(time.toSecsSinceEpoch())));
+    }
+    const int margin = m_details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_details) + 1;
+    return widest + 2 * margin + fontMetrics().averageCharWidth();
 }
 
 void CFileBrowserListCtrl::AddView(QAbstractItemView* view)

@@ -64,6 +64,8 @@ private:
     template <class Base>
     class CView;
 
+    /// Room for the date and time of any file.
+    int GetDateWidth() const;
     void AddView(QAbstractItemView* view);
 
     CDirListModel m_model;

@@ -9,26 +9,29 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 struct BarInfo {
     CommandId command;
     Qt::DockWidgetArea area;  ///< None for a bar that floats until the user makes it dockable.
-    QPoint floatingPos = {};  ///< From the corner of the documents' area.
+    /// A floating bar starts right of the one bar and below the other, or else at the documents' area's edge.
+    std::optional<Bar> rightOf = {};
+    std::optional<Bar> below = {};
     bool shown = false;
 };
 
 constexpr BarInfo Bars[CBarLayout::BarCount] = {
-    {CommandId::ViewHistory, Qt::RightDockWidgetArea, {}, true},
+    {CommandId::ViewHistory, Qt::RightDockWidgetArea, {}, {}, true},
     {CommandId::ViewLevels, Qt::BottomDockWidgetArea},
     {CommandId::ViewParameters, Qt::LeftDockWidgetArea},
-    {CommandId::ViewPalette, Qt::NoDockWidgetArea, {0, 0}},
-    {CommandId::ViewColorMapping, Qt::NoDockWidgetArea, {460, 0}},
-    {CommandId::ViewColorCycling, Qt::NoDockWidgetArea, {460, 130}},
+    {CommandId::ViewPalette, Qt::NoDockWidgetArea},
+    {CommandId::ViewColorMapping, Qt::NoDockWidgetArea, Bar::Palette},
+    {CommandId::ViewColorCycling, Qt::NoDockWidgetArea, Bar::Palette, Bar::ColorMapping},
     {CommandId::ViewFiles, Qt::LeftDockWidgetArea},
-    {CommandId::ViewMixer, Qt::NoDockWidgetArea, {460, 225}},
-    {CommandId::ViewSlideShow, Qt::NoDockWidgetArea, {0, 260}},
+    {CommandId::ViewMixer, Qt::NoDockWidgetArea, Bar::Palette, Bar::ColorCycling},
+    {CommandId::ViewSlideShow, Qt::NoDockWidgetArea, {}, Bar::Palette},
 };
 
 using DockStyles = std::array<uint32_t, CBarLayout::BarCount>;  ///< The areas in which each bar may dock.
@@ -89,7 +92,17 @@ void CBarLayout::PlaceBar(int index, bool dockable)
     if (!dockable) {
         bar.resize(bar.sizeHint());
         m_window.layout()->activate();
-        bar.move(m_window.geometry().topLeft() + m_window.centralWidget()->pos() + Bars[index].floatingPos);
+        // Their sizes depend on the font, so each one goes beside those placed before it.
+        const auto frameOf = [this](std::optional<Bar> neighbour) -> std::optional<QRect> {
+            const CMySizingControlBar* other = neighbour ? m_bars[int(*neighbour)] : nullptr;
+            return other && other->isFloating() ? std::optional(other->frameGeometry()) : std::nullopt;
+        };
+        QPoint place = m_window.geometry().topLeft() + m_window.centralWidget()->pos();
+        if (const std::optional<QRect> left = frameOf(Bars[index].rightOf))
+            place.setX(left->right() + 1);
+        if (const std::optional<QRect> above = frameOf(Bars[index].below))
+            place.setY(above->bottom() + 1);
+        bar.move(place);
     }
     bar.setVisible(dockable && Bars[index].shown);
 }

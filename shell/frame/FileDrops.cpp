@@ -4,6 +4,7 @@
 #include "docview/view/VelmorinView.h"
 #include "platform/File.h"
 #include "platform/Prompts.h"
+#include "shell/frame/DisplayModes.h"
 #include "shell/frame/DocumentManager.h"
 
 #include <QDropEvent>
@@ -25,10 +26,10 @@ QStringList GetLocalFiles(const QMimeData& data)
 
 }  // namespace
 
-CFileDrops::CFileDrops(QWidget& window, CDocumentManager& documents, const IViewHost& host)
+CFileDrops::CFileDrops(QWidget& window, CDocumentManager& documents, const CDisplayModes& modes)
     : m_window(window)
     , m_documents(documents)
-    , m_host(host)
+    , m_modes(modes)
 {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
@@ -59,7 +60,7 @@ void CFileDrops::OnDropFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (!HasExtension(path, ".vmc"))
             m_documents.OpenDocumentFile(path);
-        else if (CVelmorinView* view = m_documents.GetCurrentView(); view && !m_host.IsRecording())
+        else if (CVelmorinView* view = m_documents.GetCurrentView(); view && !m_modes.IsRecordingMode())
             emit PaletteDropped(*view, path, false);
     }
 }
@@ -71,7 +72,7 @@ bool CFileDrops::DropPalette(const QString& path, std::optional<QPoint> screenPo
         view = m_documents.GetCurrentView();
     if (!view)
         return false;
-    if (m_host.IsRecording()) {
+    if (m_modes.IsRecordingMode()) {
         ShowMessage(tr("Can't change palette while recording."));
         return false;
     }

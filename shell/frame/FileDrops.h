@@ -6,9 +6,9 @@
 
 #include <optional>
 
+class CDisplayModes;
 class CDocumentManager;
 class CVelmorinView;
-class IViewHost;
 
 /// Takes the files that are dropped on the main window: palettes go to a view, and everything else is opened
 /// as a document. UI thread only.
@@ -16,10 +16,10 @@ class CFileDrops : public QObject {
     Q_OBJECT
 
 public:
-    CFileDrops(QWidget& window, CDocumentManager& documents, const IViewHost& host);
+    CFileDrops(QWidget& window, CDocumentManager& documents, const CDisplayModes& modes);
 
     /// Gives the palette to the view at the point, or else to the current one. False when there is no view,
-    /// or a recording runs.
+    /// or a movie or a poster is being made.
     bool DropPalette(const QString& path, std::optional<QPoint> screenPoint = {});
 
 signals:
@@ -34,5 +34,5 @@ private:
 
     QWidget& m_window;
     CDocumentManager& m_documents;
-    const IViewHost& m_host;
+    const CDisplayModes& m_modes;
 };

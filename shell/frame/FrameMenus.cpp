@@ -4,6 +4,8 @@
 #include "shell/frame/DocumentManager.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +46,30 @@ CFrameMenus::CFrameMenus(QMainWindow& window, CDocumentManager& documents, CComm
         [this](CCmdUI& ui) { ui.SetCheck(!m_toolBar.isHidden()); });
     connect(&documents, &CDocumentManager::CurrentViewChanged, this, &CFrameMenus::UpdateMenuBar);
     SetRecordingMode(false);
+    window.menuBar()->installEventFilter(this);
+}
+
+bool CFrameMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu that was opened from a floating bar leaves the menu bar waiting for keys in a window that is not
+    // active, and the Esc that would end that goes to the bar. Whoever comes back to this window finds the
+    // keys as they were before the menu.
+    QMenuBar* bar = m_window.menuBar();
+    if (watched == bar && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        QMetaObject::invokeMethod(
+            bar,
+            [this, bar] {
+                if (!bar->hasFocus() || QApplication::activePopupWidget())
+                    return;
+                if (CVelmorinView* view = m_documents.GetCurrentView())
+                    view->setFocus(Qt::ActiveWindowFocusReason);
+                else
+                    bar->clearFocus();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void CFrameMenus::SetRecordingMode(bool on)

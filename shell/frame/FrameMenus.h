@@ -21,6 +21,9 @@ public:
     void SetRecordingMode(bool on);
     QToolBar& GetToolBar() { return m_toolBar; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class MenuSet { NoDocument, Document, Recording };
 

@@ -25,7 +25,7 @@ CFrameServices::CFrameServices(QMainWindow& mainWindow, CFolders& chooserFolders
     , bars(window, target)
     , toolDialogs(target)
     , modes(*this)
-    , drops(window, documents, host)
+    , drops(window, documents, modes)
 {
     target.Add(CommandId::EditOptions, [this] { OnEditOptions(); });
     target.Add(CommandId::HelpAbout, [this] { OnAbout(); });

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -67,18 +68,34 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::Show()
 {
-    LoadPlacement();
+    if (LoadPlacement()) {
+        // The window manager tells the size of its frame only once the window is shown.
+        create();
+        windowHandle()->installEventFilter(this);
+    }
     m_services.bars.LoadBarState();
     show();
     m_services.toolDialogs.ShowRemembered();
 }
 
-void CMainFrame::LoadPlacement()
+bool CMainFrame::LoadPlacement()
 {
     const QRect available = screen()->availableGeometry();
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
                                     available.size() * DefaultShareOfScreen, available));
-    LoadWnd(SettingsSection, *this, PlacementName, LoadWndFlag::NoMinimize);
+    // Where it was may be on a monitor that is gone.
+    return LoadWnd(SettingsSection, *this, PlacementName, LoadWndFlag::NoMinimize) != ShowState::None &&
+           PullOnScreen(*this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (windowState() == Qt::WindowNoState)
+            PullOnScreen(*this, OnScreen::Frame);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::PrepareToClose()

@@ -37,10 +37,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddFeatures();
-    void LoadPlacement();
+    bool LoadPlacement();   ///< True when the window had to be pulled onto a screen.
     bool PrepareToClose();  ///< Asks every question. False when the window must stay.
 
     /// A feature that builds on earlier ones is given them: `Add<CJobsFeature>(recorder)`.

@@ -9,7 +9,9 @@
 #include "shell/options/OptsPaletteDlg.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -43,6 +45,11 @@ COptionsDlg::COptionsDlg(CFolders& folders, QWidget* parent)
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
 }
 
+COptionsDlg::~COptionsDlg()
+{
+    Write();
+}
+
 void COptionsDlg::AddPage(OptionsPage id, COptionsPage& page)
 {
     const auto added = m_pages.emplace(id, &page).first;
@@ -58,6 +65,17 @@ bool COptionsDlg::DoModal()
     const bool accepted = exec() == Accepted;
     m_shownPage = nullptr;
     return accepted;
+}
+
+void COptionsDlg::keyPressEvent(QKeyEvent* event)
+{
+    // The tabs turn their pages only for the keys that reach them, which those of the buttons do not.
+    const bool turnsPage = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                           event->modifiers().testFlag(Qt::ControlModifier);
+    if (turnsPage)
+        QCoreApplication::sendEvent(m_tabs, event);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void COptionsDlg::OnPageChanged()

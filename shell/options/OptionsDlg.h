@@ -14,12 +14,14 @@ struct CFolders;
 enum class OptionsPage { General, Document, Navigation, Engine, Palette, Network, Output, Midi };
 
 /// The options sheet, and the live options, which it reads from the settings when it is made. They change
-/// only when the user accepts the sheet, and are then written at once. UI thread only.
+/// only when the user accepts the sheet, and are then written at once, and once more when the sheet is
+/// destroyed. UI thread only.
 class COptionsDlg : public QDialog, public COptionsInfo {
     Q_OBJECT
 
 public:
     COptionsDlg(CFolders& folders, QWidget* parent);
+    ~COptionsDlg() override;
 
     /// For a feature's constructor. The page stays the feature's.
     void AddPage(OptionsPage id, COptionsPage& page);
@@ -28,6 +30,9 @@ public:
     bool DoModal();
 
     void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     /// The user restored the defaults: for settings that belong to no page.

@@ -1,6 +1,7 @@
 #include "shell/options/OptionsPage.h"
 
 #include "controls/dialogs/FieldValidation.h"
+#include "controls/edits/NumEdit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -87,6 +88,7 @@ void COptionsPage::AddReal(const QString& name, const QString& label, Field<doub
                            Limits<double> limits)
 {
     QLineEdit* edit = MakeNumberEdit(name);
+    AcceptDecimalPoint(*edit);
     m_form->addRow(label, edit);
     Bind(
         [=](COptionsInfo& options) {

@@ -11,8 +11,10 @@ class COptsMidiDlg : public COptionsPage {
 public:
     COptsMidiDlg();
 
-    /// Empty for none, and when the chosen one was not there at the last look.
-    QString GetDevice() const { return m_names.contains(m_chosen) ? m_chosen : QString(); }
+    /// Empty for none. It need not be there.
+    const QString& GetChosenDevice() const { return m_chosen; }
+    /// Whether the chosen one was there at the last look.
+    bool IsChosenListed() const { return m_names.contains(m_chosen); }
 
     void Load(const COptionsInfo& options) override;
     void OnOK() override;

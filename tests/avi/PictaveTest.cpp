@@ -9,6 +9,7 @@
 #include <QLibrary>
 
 #include <cmath>
+#include <random>
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -53,13 +54,30 @@ double MeanDifference(const CDib& a, const CDib& b)
     return sum / static_cast<double>(a.GetBits().size());
 }
 
+// Of the column that differs most, so that a fault at an edge is not lost in the mean.
+double WorstColumnDifference(const CDib& a, const CDib& b)
+{
+    double worst = 0;
+    for (int x = 0; x < a.GetWidth(); ++x) {
+        double sum = 0;
+        for (int y = 0; y < a.GetHeight(); ++y) {
+            for (int channel = 0; channel < 3; ++channel)
+                sum += std::abs(a.GetRow(y)[x * 3 + channel] - b.GetRow(y)[x * 3 + channel]);
+        }
+        worst = std::max(worst, sum / (a.GetHeight() * 3));
+    }
+    return worst;
+}
+
 void ExpectFrames(const QString& path, const tagPICTAVE_PARMS& parms, int count, double tolerance)
 {
     const std::vector<CDib> frames = DecodeMovie(path);
     ASSERT_EQ(std::ssize(frames), count);
     for (int number = 0; number < count; ++number) {
         ASSERT_EQ(frames[number].GetSize(), QSize(parms.width, parms.height));
-        EXPECT_LE(MeanDifference(frames[number], MakeFrame(parms, number)), tolerance) << number;
+        const CDib expected = MakeFrame(parms, number);
+        EXPECT_LE(MeanDifference(frames[number], expected), tolerance) << number;
+        EXPECT_LE(WorstColumnDifference(frames[number], expected), 2 * tolerance) << number;
     }
 }
 
@@ -81,13 +99,51 @@ TEST(Pictave, EveryCompressorGivesBackTheFramesAtTheirRate)
         {Uncompressed, "rawvideo", 0},
     };
     for (const auto& [name, codec, tolerance] : cases) {
-        for (const auto& [parms, rate] : {std::pair{Small, "25/1"}, {{67, 45, 24, 29.97f}, "2997/100"}}) {
-            SCOPED_TRACE(qPrintable(name + ' ' + rate));
+        for (const auto& [parms, rate] :
+             {std::pair{Small, "25/1"}, {{67, 45, 24, 29.97f}, "2997/100"}, {{321, 47, 24, 25}, "25/1"}}) {
+            SCOPED_TRACE(qPrintable(name + ' ' + QString::number(parms.width) + ' ' + rate));
             const QString path = WriteMovie({name, {}, {.quality = 0.9}}, parms, 7);
             EXPECT_THAT(ProbeMovie(path, "stream=codec_name,avg_frame_rate,nb_frames"),
                         ElementsAre(codec, rate, "7"));
             ExpectFrames(path, parms, 7, tolerance);
         }
+    }
+}
+
+TEST(Pictave, SixteenBitFramesComeBackAsFromAnUncompressedFile)
+{
+    // Every value of each 5-bit channel, in a smooth picture that suits the lossy codecs too.
+    constexpr tagPICTAVE_PARMS parms{96, 64, 16, 25};
+    CDib frame;
+    ASSERT_TRUE(frame.Create(parms.width, parms.height, 16));
+    for (int y = 0; y < parms.height; ++y) {
+        auto* pixel = reinterpret_cast<uint16_t*>(frame.GetRow(y));
+        for (int x = 0; x < parms.width; ++x)
+            *pixel++ = static_cast<uint16_t>((y / 2) << 10 | (x / 3) << 5 | (x + y) / 5);
+    }
+    const auto write = [&](const QString& name) {
+        const QString path = HomePath(name + ".avi");
+        CAviFile file;
+        EXPECT_TRUE(file.Open(parms, path, {name, {}, {.quality = 1}})) << qPrintable(file.GetErrorText());
+        EXPECT_TRUE(file.AddFrame(frame));
+        EXPECT_TRUE(file.Close());
+        std::vector<CDib> frames = DecodeMovie(path);
+        EXPECT_EQ(frames.size(), 1);
+        frames.resize(1);
+        return std::move(frames.front());
+    };
+    const CDib expected = write(Uncompressed);
+    ASSERT_EQ(expected.GetSize(), QSize(parms.width, parms.height));
+    for (const char* name : {"FFV1 (Lossless)", "HuffYUV (Lossless)", "Ut Video (Lossless)"})
+        EXPECT_TRUE(write(name) == expected) << name;
+    for (const char* name : {"H.264", "MPEG-4", "Motion JPEG"}) {
+        const CDib decoded = write(name);
+        ASSERT_EQ(decoded.GetSize(), expected.GetSize()) << name;
+        double bias = 0;
+        for (size_t i = 0; i < expected.GetBits().size(); ++i)
+            bias += decoded.GetBits()[i] - expected.GetBits()[i];
+        EXPECT_LT(std::abs(bias / static_cast<double>(expected.GetBits().size())), 2) << name;
+        EXPECT_LE(MeanDifference(decoded, expected), 3) << name;
     }
 }
 
@@ -116,6 +172,46 @@ TEST(Pictave, SettingsReachTheEncoder)
         const QString path = WriteMovie({name, {}, {.quality = 0.9, .keyFrameRate = 5}}, Small, 11);
         EXPECT_EQ(ProbeMovie(path, "frame=key_frame").join(""), "10000100001") << name;
     }
+}
+
+TEST(Pictave, KeyFramesAndPFramesComeAsOftenAsAskedThroughCuts)
+{
+    // Cuts, at which an encoder left to itself would begin a key frame of its own.
+    const auto write = [](const CVideoComprState& compressor) {
+        const QString path = HomePath("cuts.avi");
+        CAviFile file;
+        EXPECT_TRUE(file.Open(Small, path, compressor)) << qPrintable(file.GetErrorText());
+        for (int number = 0; number < 61; ++number) {
+            // Scenes of seven frames, every other one of noise.
+            CDib frame = MakeFrame(Small, number);
+            std::minstd_rand noise(number / 7);
+            if (number / 7 % 2 != 0)
+                std::ranges::generate(frame.GetBits(), [&] { return static_cast<uint8_t>(noise()); });
+            EXPECT_TRUE(file.AddFrame(frame));
+        }
+        EXPECT_TRUE(file.Close());
+        return path;
+    };
+    const QString everyThirty = '1' + QString(29, '0') + '1' + QString(29, '0') + '1';
+    for (const char* name : {"H.264", "MPEG-4"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(
+            ProbeMovie(write({name, {}, {.quality = 0.5, .keyFrameRate = 30}}), "frame=key_frame").join(""),
+            everyThirty);
+        const QString path = write({name, {}, {.quality = 0.5, .keyFrameRate = 30, .pFramesPerKey = 2}});
+        const QStringList runs = ProbeMovie(path, "frame=pict_type").join("").split('I');
+        ASSERT_EQ(runs.size(), 4);
+        for (const QString& run : runs.mid(1, 2))
+            EXPECT_EQ(run.count('P'), 2) << qPrintable(run);
+    }
+
+    // More B frames in a row than the codec allows.
+    CAviFile file;
+    EXPECT_FALSE(
+        file.Open(Small, HomePath("cuts.avi"), {"H.264", {}, {.keyFrameRate = 30, .pFramesPerKey = 1}}));
+    EXPECT_EQ(file.GetErrorText(),
+              "Can't connect to AVI Compressor.\nThis compressor allows no more than 16 B "
+              "frames in a row, so it needs more P Frames Per Key.");
 }
 
 TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
@@ -171,6 +267,40 @@ TEST(Pictave, FullDiskIsAnErrorWhenAddingOrClosing)
     EXPECT_TRUE(file.AddFrame(MakeFrame(Small, 0)));
     EXPECT_FALSE(file.Close());
     EXPECT_EQ(file.GetErrorText(), "Can't stop graph.\nFile too large.");
+}
+
+TEST(Pictave, OldFileGivesWayOnlyToAWholeMovie)
+{
+    const QString path = WriteBytes(HomePath("movies/old.avi"), "old");
+    const auto onlyFile = [] { return QDir(HomePath("movies")).entryList(QDir::Files | QDir::Hidden); };
+    CAviFile file;
+    // Past the header and the first frame, which this encoder holds back.
+    for (const auto& [compressor, room] : {std::pair{Uncompressed, 20'000}, {"H.264", 5'000}}) {
+        SCOPED_TRACE(qPrintable(compressor));
+        ASSERT_TRUE(file.Open(Small, path, {compressor}));
+        EXPECT_TRUE(file.AddFrame(MakeFrame(Small, 0)));
+        {
+            const CFullDisk full(room);
+            for (int number = 1; number < 8; ++number)
+                file.AddFrame(MakeFrame(Small, number));
+            EXPECT_FALSE(file.Close());
+        }
+        EXPECT_EQ(ReadBytes(path), "old");
+        EXPECT_THAT(onlyFile(), ElementsAre("old.avi"));
+    }
+
+    // Nor to one without frames.
+    ASSERT_TRUE(file.Open(Small, path, {Uncompressed}));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(ReadBytes(path), "old");
+
+    ASSERT_TRUE(file.Open(Small, path, {Uncompressed}));
+    for (int number = 0; number < 3; ++number)
+        EXPECT_TRUE(file.AddFrame(MakeFrame(Small, number)));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_TRUE(file.Close());
+    ExpectFrames(path, Small, 3, 0);
+    EXPECT_THAT(onlyFile(), ElementsAre("old.avi"));
 }
 
 TEST(Pictave, WrongFrameSpoilsNothingAndReopeningCompletesTheFile)

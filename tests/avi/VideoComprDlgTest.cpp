@@ -88,6 +88,28 @@ TEST(VideoComprDlg, RefusesACompressorThatCannotEncodeTheMovieAndCancelIsNoError
     EXPECT_FALSE(QFileInfo::exists(HomePath("movie.avi")));
 }
 
+TEST(VideoComprDlg, SaysWhichSettingsTheCodecCannotMeet)
+{
+    const CModalDriver driver([](QWidget& dialog) {
+        Compressors(dialog).setCurrentText("H.264");
+        Child<QSpinBox>(dialog, "KeyFrameRate").setValue(30);
+        Child<QSpinBox>(dialog, "PFramesPerKey").setValue(1);
+        const CModalDriver refusal([](QWidget& box) {
+            EXPECT_EQ(
+                dynamic_cast<QMessageBox&>(box).text(),
+                "With a key frame every 30 frames, P Frames Per Key must be at least 2, as no more than 16 "
+                "B frames may come in a row.");
+        });
+        Click(dialog, "OK");
+        EXPECT_TRUE(dialog.isVisible());
+        Child<QSpinBox>(dialog, "PFramesPerKey").setValue(2);
+        Click(dialog, "OK");
+    });
+    CAviFile file;
+    EXPECT_TRUE(file.OpenWithDialog(Small, HomePath("movie.avi")));
+    EXPECT_EQ(file.GetComprState().parms.pFramesPerKey, 2);
+}
+
 TEST(VideoComprDlg, DamagedStateIsReportedOnceAndReplaced)
 {
     WriteBytes(StatePath(), "\5H.264 cut short");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -142,4 +143,22 @@ TEST_F(DialogPrompts, PreviewsFilesOnlyWhileTheBoxIsTicked)
     EXPECT_TRUE(preview);
     EXPECT_THAT(previewed, ElementsAre(HomePath("in/fire.PAL"), HomePath("in/ice.map")));
     EXPECT_THAT(dialog.GetPaths(), ElementsAre(HomePath("in/ice.map")));
+}
+
+TEST_F(DialogPrompts, TypedNewFolderIsTakenOnlyWhereTheCallerCreatesIt)
+{
+    ASSERT_TRUE(QDir().mkpath(HomePath("old")));
+    const struct {
+        bool mayBeNew;
+        const char* typed;
+    } cases[] = {{true, "new/deeper"}, {true, "old"}, {false, "old"}};
+    for (const auto& [mayBeNew, typed] : cases) {
+        const CModalDriver driver([&](QWidget& chooser) {
+            TypeInto(chooser, "fileNameEdit", typed);
+            Click(chooser, "Choose");
+        });
+        EXPECT_EQ(Prompts().ChooseFolder("Destination folder for bitmaps", HomePath(), mayBeNew),
+                  HomePath(typed));
+    }
+    EXPECT_FALSE(QDir(HomePath("new")).exists());
 }

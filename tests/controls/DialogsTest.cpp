@@ -76,6 +76,27 @@ TEST(ToolDlg, ComesBackWhereItWasAndWithinReach)
     EXPECT_EQ(pulled.size(), QSize(300, 200));
 }
 
+TEST(ToolDlg, IsPulledOntoTheScreenWithItsFrame)
+{
+    // A window that was never shown has no frame yet, so it is taken to get the frame that its owner has.
+    QWidget owner;
+    owner.setGeometry(50, 50, 200, 100);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_NE(owner.frameGeometry(), owner.geometry());
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    // Below the screen, and to its right.
+    for (const bool below : {true, false}) {
+        SavePlace(below ? QRect(100, 5000, 300, 200) : QRect(5000, 100, 300, 200));
+        CToolDlg dialog("Tool", &owner);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_EQ(below ? frame.bottom() : frame.right(), below ? screen.bottom() : screen.right());
+    }
+}
+
 TEST(WindowPlacement, KeepsTheStateAndIgnoresDamage)
 {
     QWidget window;
@@ -166,6 +187,8 @@ TEST(ControlBar, RefreshesOnceWhenShownAndFloatsUnlessDockable)
     QMainWindow frame;
     auto* bar = new CSizingDialogBar("Bar", "Bar", new CChildDlg);
     frame.addDockWidget(Qt::LeftDockWidgetArea, bar);
+    auto* neighbour = new CMySizingControlBar("Neighbour", "Neighbour");
+    frame.addDockWidget(Qt::LeftDockWidgetArea, neighbour);
     bar->ShowBar(false);
     frame.show();
     int refreshes = 0;
@@ -183,8 +206,12 @@ TEST(ControlBar, RefreshesOnceWhenShownAndFloatsUnlessDockable)
     const QPoint title(5, 5);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, title, bar->mapToGlobal(title));
     QApplication::sendEvent(bar, &rightClick);
+    const int top = bar->geometry().top();
     Child<QAction>(*bar, "Dockable").trigger();
     QApplication::activePopupWidget()->close();
+    // The neighbour takes up the room, and the bar that left floats beside it rather than over it.
+    ASSERT_TRUE(WaitUntil([&] { return neighbour->geometry().top() <= top; }));
+    EXPECT_FALSE(bar->frameGeometry().intersects({neighbour->mapToGlobal(QPoint()), neighbour->size()}));
     auto& dockButton = Child<QAbstractButton>(*bar, "qt_dockwidget_floatbutton");
     dockButton.click();
     EXPECT_TRUE(bar->isFloating());
@@ -256,6 +283,40 @@ TEST(FieldValidation, LeadsTheUserToTheBadField)
     EXPECT_EQ(ValidateInt(*field, 2, 100), 100);
     field->setText("1.5");
     EXPECT_EQ(ValidateReal(*field, 1.5, 2), 1.5);
+}
+
+/// Holds the clipboard for a program that never answers: whoever asks about its formats gets none, late.
+class CHungOwner : public QMimeData {
+public:
+    explicit CHungOwner(int& questions)
+        : m_questions(questions)
+    {
+    }
+
+    QStringList formats() const override
+    {
+        ++m_questions;
+        return {};
+    }
+    bool hasFormat(const QString&) const override { return !formats().isEmpty(); }
+
+private:
+    int& m_questions;
+};
+
+TEST(Clipboard, AsksTheOwnerAboutItsFormatsOnceAfterEachChange)
+{
+    const CClipboard clipboard("Velmorin_1_0");
+    int questions = 0;
+    QApplication::clipboard()->setMimeData(new CHungOwner(questions));
+    for (int idle = 0; idle < 3; ++idle)
+        EXPECT_FALSE(clipboard.IsAvailable());
+    EXPECT_EQ(questions, 1);
+
+    ASSERT_TRUE(clipboard.Write("abc"));
+    EXPECT_TRUE(clipboard.IsAvailable());
+    QApplication::clipboard()->setText("other");
+    EXPECT_FALSE(clipboard.IsAvailable());
 }
 
 TEST(Clipboard, RefusesBlocksThatLie)

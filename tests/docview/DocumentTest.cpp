@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 using enum CommandId;
+using testing::IsEmpty;
 
 namespace {
 
@@ -42,6 +43,31 @@ TEST_F(Document, AProjectReopensAsItWasWithoutRendering)
     EXPECT_EQ(opened.GetThumbSize(), QSize(50, 40));
     EXPECT_EQ(opened.GetRecordInfo().duration, 77);
     EXPECT_EQ(opened.GetCycleRate(), 0.5);
+}
+
+TEST_F(Document, TheDeepestAndTheWidestZoomsThatCanBeTypedReopenOneStepFurther)
+{
+    const std::pair<const char*, CommandId> extremes[] = {{"9E+999999999", ImageZoomIn},
+                                                          {"1E-999999999", ImageZoomOut}};
+    for (const auto& [typed, step] : extremes) {
+        CSnapshot snapshot = SampleSnapshot();
+        ASSERT_TRUE(snapshot.zoom.FromString(typed));
+        NewView(snapshot);
+        Command(step);
+        const CSnapshot saved = View().GetSnapshot();
+        EXPECT_EQ(saved.zoom.ToString(6), step == ImageZoomIn ? "1.8E+1000000000" : "5E-1000000000");
+        for (const char* name : {"Far.vmp", "Far.vms"}) {
+            ASSERT_TRUE(Doc().DoSave(HomePath(name)));
+            ASSERT_TRUE(OpenView(HomePath(name))) << name;
+            // At such exponents GMP's way through decimal text can change the last bits, but not the text.
+            CSnapshot opened = View().GetSnapshot();
+            EXPECT_EQ(opened.zoom.ToSciString(), saved.zoom.ToSciString());
+            opened.zoom = saved.zoom;
+            EXPECT_EQ(opened, saved);
+            CloseView();
+        }
+        EXPECT_THAT(User().TakeMessages(), IsEmpty());
+    }
 }
 
 TEST_F(Document, AnImageThatIsNoHistoryItemIsSavedToo)

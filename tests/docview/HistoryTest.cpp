@@ -6,6 +6,7 @@
 #include "tests/support/widgets/Dialogs.h"
 #include "tests/support/widgets/Input.h"
 
+#include <QApplication>
 #include <QMenu>
 
 #include <random>
@@ -278,6 +279,25 @@ TEST_F(HistoryWindow, ANewItemIsScrolledIntoViewAndAMoveDoesNotScroll)
     const CHistoryView& view = *View().GetHistoryView();
     EXPECT_TRUE(
         Grid().rect().contains(view.GetLayout().GetThumbRect(1005).translated(-view.GetScrollPosition())));
+}
+
+TEST_F(HistoryWindow, OneThatLeavesTheBarIsNeverShownByItself)
+{
+    // Qt shows what it adds to a shown bar a moment later, wherever it is by then.
+    CHistoryView* const first = View().GetHistoryView();
+    CHistoryView* const second = NewView().GetHistoryView();
+    bar.SetView(nullptr);
+    bar.SetView(second);
+    bar.SetView(first);
+    bar.SetView(second);
+    QApplication::processEvents();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible() && bar.isAncestorOf(second));
+
+    bar.SetView(first);
+    QApplication::processEvents();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(first->isVisible() && bar.isAncestorOf(first));
 }
 
 TEST(HistoryLayout, FillsRowsAndFindsDropPlaces)

@@ -1,9 +1,11 @@
+#include "controls/dialogs/WindowPlacement.h"
 #include "docview/view/dialogs/AntialiasDlg.h"
 #include "docview/view/dialogs/BoundsDlg.h"
 #include "docview/view/dialogs/CoordsDlg.h"
 #include "docview/view/dialogs/ImageSizeDlg.h"
 #include "docview/view/dialogs/ImageSizeResDlg.h"
 #include "docview/view/dialogs/QualityDlg.h"
+#include "platform/Settings.h"
 #include "tests/support/Support.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/widgets/Dialogs.h"
@@ -11,6 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -40,7 +45,8 @@ void StepUnit(QDialog& dialog, const char* name, Qt::Key key)
 TEST(CoordsDlg, TakesOnlyNumbersAndAZoomAboveZero)
 {
     CCoordsDlg dialog(SampleSnapshot());
-    for (const char* text : {"", "left", "1,5", "1e99999999999999999999"})
+    // The files take far larger exponents, so that a zoom beyond the largest typed one can be saved.
+    for (const char* text : {"", "left", "1,5", "1e1000000000", "1e99999999999999999999"})
         EXPECT_THAT(Submit(dialog, {{"y", text}}), ElementsAre("Invalid coordinates.")) << text;
     for (const char* text : {"", "0.0", "-1"})
         EXPECT_THAT(Submit(dialog, {{"y", " +.5 "}, {"z", text}}), ElementsAre("Invalid zoom.")) << text;
@@ -48,6 +54,8 @@ TEST(CoordsDlg, TakesOnlyNumbersAndAZoomAboveZero)
     EXPECT_THAT(Submit(dialog, {{"z", "1e400"}}), IsEmpty());
     EXPECT_EQ(dialog.GetCenter().y.ToDouble(), 0.5);
     EXPECT_EQ(dialog.GetZoom().ToString(6), "1E+400");
+    EXPECT_THAT(Submit(dialog, {{"z", "9E+000999999999"}}), IsEmpty());
+    EXPECT_EQ(dialog.GetZoom().ToString(6), "9E+999999999");
 }
 
 TEST(CoordsDlg, LosesNoDigitOfAVeryLongNumber)
@@ -69,6 +77,29 @@ TEST(BoundsDlg, RefusesARectangleWithoutAreaHoweverItIsSpelled)
     EXPECT_THAT(Submit(dialog, {{"y1", "1"}}), IsEmpty());
     EXPECT_EQ(dialog.GetBounds().Size().x.ToDouble(), 0.25);
     EXPECT_EQ(dialog.GetBounds().Size().y.ToDouble(), 0.5);
+}
+
+TEST(BigNumDlg, GrowsOnlyInWidthEvenFromATallerPlace)
+{
+    const std::function<std::unique_ptr<QDialog>()> makers[] = {
+        [] { return std::make_unique<CCoordsDlg>(SampleSnapshot()); },
+        [] { return std::make_unique<CBoundsDlg>(SampleSnapshot()); },
+    };
+    for (const auto& make : makers) {
+        const std::unique_ptr<QDialog> dialog = make();
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        const QSize opened = dialog->size();
+        dialog->resize(opened + QSize(100, 100));
+        EXPECT_EQ(dialog->size(), opened + QSize(100, 0));
+
+        QWidget tall;
+        tall.setGeometry({dialog->pos(), opened + QSize(0, 100)});
+        SaveWnd(SettingsSection, tall, dialog->objectName());
+        const std::unique_ptr<QDialog> again = make();
+        again->show();
+        EXPECT_EQ(again->size(), opened);
+    }
 }
 
 TEST(IntegerDlg, StaysOpenUntilEveryValueIsWithinItsLimits)

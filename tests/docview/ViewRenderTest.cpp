@@ -151,7 +151,7 @@ TEST_F(ViewRender, ColorEditsCoalesceAndShareTheEscapeTimes)
 TEST_F(ViewRender, RecoloringDuringARenderKeepsItsItemAndItsOwnEscapeTimes)
 {
     options.saveEscTimes = true;
-    for (const Remember remember : {Remember::No, Remember::Coalesce}) {
+    for (const Remember remember : {Remember::No, Remember::Item, Remember::Coalesce}) {
         const QSignalSpy frames(&NewView(), &CVelmorinView::FrameRendered);
         commands.Execute(ImageZoomIn);
         View().GetEngine().WaitForIdle();
@@ -159,7 +159,7 @@ TEST_F(ViewRender, RecoloringDuringARenderKeepsItsItemAndItsOwnEscapeTimes)
         WaitForRender();
 
         EXPECT_EQ(frames.count(), 1);
-        EXPECT_EQ(UndoText(), "&Undo Zoom");
+        EXPECT_EQ(UndoText(), remember == Remember::No ? "&Undo Zoom" : "&Undo Color Offset");
         ASSERT_EQ(History().GetCount(), 2);
         EXPECT_NE(*History().GetSnapshot(1)->escTimes, *History().GetSnapshot(0)->escTimes);
         EXPECT_TRUE(ShowsItsSnapshot());

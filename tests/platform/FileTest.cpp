@@ -17,8 +17,12 @@ TEST(File, AFullDiskLeavesTheOldFileAndNothingElse)
     for (const int size : {100, 1 << 20}) {
         const QByteArray bytes(size, 'x');
         const CFullDisk fullDisk(10);
-        EXPECT_THROW(SaveFile(path, [&](QIODevice& file) { WriteAll(file, bytes.data(), size, path); }),
-                     CFileException);
+        try {
+            SaveFile(path, [&](QIODevice& file) { WriteAll(file, bytes.data(), size, path); });
+            ADD_FAILURE() << size;
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.GetErrorMessage(), "Can't write " + path + ".\nFile too large") << size;
+        }
     }
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(QDir(HomePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});

@@ -42,6 +42,25 @@ TEST_F(ColorBars, FollowTheCurrentViewAndRestDuringARecording)
     ExpectEditable(false);
 }
 
+TEST_F(ColorBars, TheFloatingPaletteGrowsOnlyInWidth)
+{
+    Start();
+    CMySizingControlBar& bar = GetBar(Bar::Palette);
+    Execute(ViewPalette);
+    const QSize opened = bar.size();
+    bar.resize(opened + QSize(100, 100));
+    EXPECT_EQ(bar.size(), opened + QSize(100, 0));
+    Restart();
+    EXPECT_EQ(GetBar(Bar::Palette).size(), opened + QSize(100, 0));
+
+    CMySizingControlBar& docked = GetBar(Bar::Palette);
+    docked.EnableDocking(true);
+    docked.setFloating(false);
+    EXPECT_TRUE(WaitUntil([&] {
+        return !docked.isFloating() && docked.widget()->height() > opened.height();
+    })) << "A docked one fills its dock.";
+}
+
 TEST_F(ColorBars, PreviewIsRemembered)
 {
     Start();

@@ -1,4 +1,5 @@
 #include "shell/app/CommandLineInfo.h"
+#include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QDropEvent>
@@ -175,7 +176,7 @@ TEST_F(FrameDocuments, DroppedFilesOpenAndPalettesWaitOutARecording)
     EXPECT_TRUE(WaitUntil([&] { return Titles() == QStringList{"a.vms", "b.vms"}; }));
     EXPECT_THAT(palettes, ElementsAre("a.vms"));
 
-    Services().host.SetRecording(true);
+    Services().modes.SetRecordingMode(true);
     Drop({"file://" + palette, "file://" + WriteSnapshot("c.vms")});
     EXPECT_TRUE(WaitUntil([&] { return Titles().contains("c.vms"); }));
     EXPECT_FALSE(Services().drops.DropPalette(palette));
@@ -216,10 +217,15 @@ TEST(CommandLine, TakesAFileAndThePrintSwitches)
 
 TEST(CommandLine, AFileThatCannotBeOpenedEndsTheProgram)
 {
-    CVelmorinApp program;
-    EXPECT_FALSE(program.InitInstance({"Velmorin", HomePath("missing.vmp")}));
-    program.ExitInstance();
-    EXPECT_THAT(User().TakeMessages(), SizeIs(1));
+    ASSERT_TRUE(SampleSnapshot({100000, 100000}).Save(HomePath("huge.vms")));
+    const QString paths[] = {HomePath("missing.vmp"), WriteBytes(HomePath("bad.vms"), "Velmorin\t1\r\nX"),
+                             WriteBytes(HomePath("bad.vmp"), "Vmct"), HomePath("huge.vms")};
+    for (const QString& path : paths) {
+        CVelmorinApp program;
+        EXPECT_FALSE(program.InitInstance({"Velmorin", path})) << qPrintable(path);
+        program.ExitInstance();
+        EXPECT_THAT(User().TakeMessages(), SizeIs(1)) << qPrintable(path);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTreeView>
 
 using enum CommandId;
 using testing::ElementsAre;
@@ -122,6 +123,13 @@ protected:
         return drop.isAccepted();
     }
 };
+
+TEST_F(FilesBar, ShowsWholeDatesAtTheDefaultWidth)
+{
+    const QAbstractItemView& view = List().GetView();
+    EXPECT_GE(dynamic_cast<const QTreeView&>(view).columnWidth(CDirList::ModifiedColumn),
+              view.sizeHintForColumn(CDirList::ModifiedColumn));
+}
 
 TEST_F(FilesBar, IsWorkedWithTheKeyboard)
 {

@@ -32,7 +32,7 @@ MovieJob Movie(const QString& path, int frameCount)
 /// Only being stopped ends it.
 CJobInfo EndlessJob(bool poster)
 {
-    MovieJob movie = Movie(HomePath("endless"), 10);
+    MovieJob movie = Movie(HomePath(poster ? "endless.bmp" : "endless.avi"), 10);
     for (CSnapshot& point : movie.info.points) {
         point.center.x = 0.25;
         point.zoom = point.zoom.ToDouble() * 1e20;
@@ -131,7 +131,9 @@ TEST_F(Jobs, RunsAPosterAFailingJobAndAMovieWithoutAnyBox)
     // The list waits for another day.
     Restart();
     Frame().installEventFilter(this);
-    EXPECT_EQ(Column(CJobTable::Dest), "poster.bmp, poster.bmp, movie.avi");
+    EXPECT_EQ(Column(CJobTable::Dest),
+              QStringList({HomePath("poster.bmp"), HomePath("nowhere/poster.bmp"), HomePath("movie.avi")})
+                  .join(", "));
     Click(Dialog(), "Start");
     ASSERT_TRUE(WaitUntil([&] { return m_shutdownRequests > 0; }));
     EXPECT_EQ(Statuses(), "Done, Error, Done");
@@ -151,6 +153,40 @@ TEST_F(Jobs, RunsAPosterAFailingJobAndAMovieWithoutAnyBox)
     MouseEvent(QTest::MouseDClick, *List().viewport(), CenterOf(1), {});
     EXPECT_THAT(User().TakeMessages(), ElementsAre(HasText("nowhere/poster.vmw")));
     EXPECT_EQ(Statuses(), "Done, Waiting, Done");
+}
+
+TEST_F(Jobs, AListFromElsewhereShowsTheFilesItWritesAndAsksBeforeReplacingOtherKinds)
+{
+    const QString notes = WriteBytes(HomePath("notes.txt"), "Not to be lost.\n");
+    const QString bitmap = WriteBytes(HomePath("old.bmp"), "BM, of an older poster");
+    CJobList list{{CJobInfo::FromPoster({SampleSnapshot(), notes, 24, 300}, {}),
+                   CJobInfo::FromPoster({SampleSnapshot(), bitmap, 24, 300}, {})}};
+    for (CJobInfo& job : list.jobs)
+        job.dest = "poster.bmp";
+    ASSERT_TRUE(list.Write(HomePath("list.vmj")));
+    User().WillChooseFile(HomePath("list.vmj"));
+    ChooseMenuItem(CommandId::JobLoadList);
+    EXPECT_EQ(Column(CJobTable::Dest), notes + ", " + bitmap);
+
+    User().WillAnswer(Answer::No);
+    Click(Dialog(), "Start");
+    WaitForStatuses("Error, Done");
+    EXPECT_EQ(ReadBytes(notes), "Not to be lost.\n");
+    ASSERT_EQ(User().Questions().size(), 1);
+    EXPECT_THAT(User().Questions()[0].text, HasText(notes + " already exists, and is not a bitmap."));
+    Select(0);
+    ChooseMenuItem(CommandId::JobViewError);
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre(HasText(notes + " is not a bitmap, and was left as it is.")));
+
+    // Once the user agrees, it is written as any other poster.
+    ChooseMenuItem(CommandId::JobFailedToWaiting);
+    User().WillAnswer(Answer::Yes);
+    Click(Dialog(), "Start");
+    WaitForStatuses("Done, Done");
+    EXPECT_EQ(User().Questions().size(), 2);
+    CDib written;
+    EXPECT_TRUE(written.Load(notes));
 }
 
 TEST_F(Jobs, NonsenseFromAFileFailsItsJobWithAReason)

@@ -1,11 +1,14 @@
 #include "controls/bars/MySizingControlBar.h"
 #include "controls/dialogs/ToolDlg.h"
+#include "controls/dialogs/WindowPlacement.h"
 #include "platform/Settings.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
 
 #include <gmp.h>
 
@@ -62,6 +65,32 @@ TEST_F(MainFrame, ComesBackAsItWasLeft)
     EXPECT_TRUE(Frame().isMaximized());
 }
 
+TEST_F(MainFrame, FloatingBarsFirstLieSideBySideWhateverTheFont)
+{
+    const QFont font = QApplication::font();
+    const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    Start();
+    const Bar floating[] = {Bar::Palette, Bar::ColorMapping, Bar::ColorCycling, Bar::Mixer, Bar::SlideShow};
+    for (const CommandId command :
+         {ViewPalette, ViewColorMapping, ViewColorCycling, ViewMixer, ViewSlideShow})
+        Execute(command);
+
+    EXPECT_EQ(GetBar(Bar::Palette).pos(), Frame().geometry().topLeft() + Frame().centralWidget()->pos());
+    // A frame that the window manager adds is not known before the bar is first shown.
+    for (const Bar bar : floating) {
+        const QRect place = GetBar(bar).geometry();
+        EXPECT_TRUE(GetBar(bar).isVisible() && GetBar(bar).isFloating());
+        for (const Bar other : floating) {
+            EXPECT_TRUE(bar == other || !place.intersects(GetBar(other).geometry()))
+                << GetBar(bar).windowTitle().toStdString() << " covers "
+                << GetBar(other).windowTitle().toStdString();
+        }
+    }
+}
+
 TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)
 {
     Start();
@@ -70,6 +99,23 @@ TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)
     CSettings::WriteString("Settings-Summary", "Bars", "FilesBar FutureBar");
     Start();
     EXPECT_TRUE(IsChecked(ViewHistory));
+}
+
+TEST_F(MainFrame, ComesBackOnTheScreenFromAPlaceOffEveryScreen)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    // Below the screen, and to its right, as after a monitor was unplugged.
+    for (const bool below : {true, false}) {
+        QWidget left;
+        left.setGeometry(below ? QRect(60, 5000, 500, 300) : QRect(5000, 60, 500, 300));
+        SaveWnd(SettingsSection, left, "MainFrame");
+        Start();
+        EXPECT_EQ(Frame().size(), QSize(500, 300));
+        EXPECT_TRUE(WaitUntil([&] { return screen.contains(Frame().frameGeometry()); }));
+        const QRect frame = Frame().frameGeometry();
+        EXPECT_EQ(below ? frame.bottom() : frame.right(), below ? screen.bottom() : screen.right());
+        Quit();
+    }
 }
 
 TEST_F(MainFrame, FullScreenShowsOnlyTheViewAndEscapeUndoesThatFirst)
@@ -136,6 +182,31 @@ TEST_F(MainFrame, KeysWorkWhileAMenuTitleIsLeftSelectedAfterEscape)
     EXPECT_EQ(Titles().size(), 2);
 }
 
+TEST_F(MainFrame, KeysWorkAfterAMenuWasOpenedAndLeftFromAFloatingBar)
+{
+    Start();
+    ShowActive(Frame());
+    Execute(ViewColorCycling);
+    QWidget& bar = GetBar(Bar::ColorCycling);
+    ASSERT_TRUE(bar.isWindow());
+    ShowActive(bar);
+    Child<QWidget>(bar, "rate").setFocus();
+    PressShortcut("Alt+E");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    PressShortcut("Escape");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    PressShortcut("Escape");
+    PressShortcut("F9");
+    ASSERT_FALSE(bar.isVisible());
+    ShowActive(Frame());  // As the window manager does when the active window goes.
+
+    PressShortcut("Shift+H");
+    EXPECT_FALSE(IsChecked(ViewHistory));
+    PressShortcut("H");
+    EXPECT_TRUE(IsChecked(ToolHand));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
 {
     Start();
@@ -143,8 +214,16 @@ TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
     EXPECT_EQ(usualMenus, "File Edit Image Palette Tools View Window Help");
     const CVelmorinView& recorded = View();
 
+    const auto shownKey = [this](CommandId id) {
+        return Services().commands.Action(id)->text().section('\t', 1).toStdString();
+    };
     Services().modes.SetRecordingMode(true);
     EXPECT_EQ(MenuTitles(), "File View Help");
+    // The menus show only the keys that still work.
+    EXPECT_EQ(shownKey(FileExit), "");
+    EXPECT_EQ(shownKey(ViewSlideShow), "");
+    EXPECT_EQ(shownKey(FileStopRecording), "Ctrl+R");
+    EXPECT_EQ(shownKey(ViewPalette), "F7");
     EXPECT_EQ(Services().menus.GetToolBar().actions().size(), 3);
     for (const char* key : {"=", "Ctrl+N", "Ctrl+W", "F11", "H", "Ctrl+G"})
         PressShortcut(key);
@@ -160,6 +239,7 @@ TEST_F(MainFrame, RecordingModeLeavesOnlyWhatCannotDisturbARecording)
 
     Services().modes.SetRecordingMode(false);
     EXPECT_EQ(MenuTitles(), usualMenus);
+    EXPECT_EQ(shownKey(FileExit), "Ctrl+Q");
     PressShortcut("=");
     EXPECT_EQ(View().GetSnapshot().zoom, 2);
 }
@@ -185,6 +265,16 @@ TEST_F(MainFrame, AboutBoxTellsWhatIsInUse)
                                    testing::HasSubstr(std::string("GMP ") + gmp_version)));
     });
     Execute(HelpAbout);
+}
+
+TEST_F(MainFrame, AboutBoxLinkDoesWhatWebPageDoes)
+{
+    Start();
+    // The program is built without a web page of its own, so the manual stands in for it.
+    const CModalDriver driver([](QWidget& dialog) { Click(Child<QWidget>(dialog, "WebLink")); });
+    Execute(HelpAbout);
+    EXPECT_FALSE(User().HasMessages());
+    EXPECT_TRUE(Child<QWidget>(Frame(), "Contents").isVisible());
 }
 
 }  // namespace

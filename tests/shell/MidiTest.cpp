@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using enum MidiTarget;
 
 namespace {
@@ -79,11 +80,14 @@ TEST_F(Midi, AnUnpluggedDeviceIsRememberedAndRefreshFindsIt)
     CMidiController controller;
     controller.Unplug();
     CSettings::WriteString(SettingsSection, "MidiDevice", CMidiController::Name);
+    const char* const missing = "Can't create MIDI device: Controller:Out is not connected.";
     Start();
+    EXPECT_THAT(User().TakeMessages(), ElementsAre(missing));
     OnMidiPage([](QWidget& sheet, QComboBox& devices) {
         EXPECT_EQ(devices.currentText(), "<none>");
         Click(sheet, "OK");
     });
+    EXPECT_THAT(User().TakeMessages(), IsEmpty());
 
     // The second time, the input is open but leads nowhere.
     for (const uint8_t value : {127, 0}) {
@@ -100,8 +104,12 @@ TEST_F(Midi, AnUnpluggedDeviceIsRememberedAndRefreshFindsIt)
         Click(sheet, "MidiRefresh");
         controller.Unplug();
     });
-    EXPECT_THAT(User().TakeMessages(),
-                ElementsAre("Can't create MIDI device: Controller:Out is not connected."));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre(missing));
+
+    // Once the page sees it again, it is tried again.
+    controller.Plug();
+    OnMidiPage([](QWidget& sheet, QComboBox&) { Click(sheet, "OK"); });
+    ExpectFaderToFollow(controller, {0xB0, 37, 127}, 1);
     Quit();
 }
 

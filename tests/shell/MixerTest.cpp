@@ -195,6 +195,7 @@ TEST_F(Mixer, PagesEditTheShownChannelAndAFileBringsBackSettingsAndDocuments)
     EXPECT_EQ(Child<QComboBox>(Sheet(), "Motion").currentText(), "Random Jump");
     TypeInto(Sheet(), "Tempo", "133");
     QTest::keyClick(&Child(Sheet(), "Tempo"), Qt::Key_Return);
+    EXPECT_EQ(Child<QLineEdit>(Sheet(), "Tempo").text(), "133.000");
     Sheet().SetDampingNormalized(1, 0);
     EXPECT_EQ(Child<QLineEdit>(Sheet(), "Damping").text(), "0.0");
     Get().SetFaderPos(0.25);
@@ -214,6 +215,24 @@ TEST_F(Mixer, PagesEditTheShownChannelAndAFileBringsBackSettingsAndDocuments)
     EXPECT_EQ(Get().GetInfo(), edited);
     EXPECT_EQ(Child<QComboBox>(Sheet(), "ChannelA").currentText(), "a.vms");
     EXPECT_EQ(Child<QComboBox>(Sheet(), "ChannelB").currentText(), "b.vms");
+}
+
+TEST_F(Mixer, AFileOfShortBlocksKeepsTheCurrentValuesOfWhatItLacks)
+{
+    Start();
+    Get().SetAutofadeTime(3);
+    Get().SetTempo(1, 133);
+    tagMIXER_INFO expected = Get().GetInfo();
+    // The fader's position, the first field of each channel, and no documents.
+    const QByteArray hex = "01000000 08000000 000000000000e03f 02000000 04000000 01000000 03000000 0000";
+    User().WillChooseFile(WriteBytes(HomePath("short.vmm"), "VmcM" + QByteArray::fromHex(hex)));
+    Execute(ViewMixer);
+    Sheet().setCurrentIndex(2);
+    Click(Sheet(), "Open...");
+    expected.faderPos = 0.5;
+    expected.channels[0].orgMotion = OrgMotion::PingPong;
+    expected.channels[1].orgMotion = OrgMotion::MidiDrag;
+    EXPECT_EQ(Get().GetInfo(), expected);
 }
 
 TEST(MixerFile, TakesShortBlocksAndRefusesWhatIsOutOfRange)

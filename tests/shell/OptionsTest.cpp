@@ -1,8 +1,10 @@
+#include "platform/Settings.h"
 #include "tests/support/shell/FrameTest.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -125,6 +127,22 @@ TEST_F(OptionsSheet, CancelChangesNothingOkChangesAllAndResetAllTakesItBack)
     EXPECT_EQ(Stored(), defaults);
 }
 
+TEST_F(OptionsSheet, TheLiveOptionsAreWrittenAgainAtExit)
+{
+    Start();
+    RunSheet([](QWidget& sheet) {
+        GoTo(sheet, "Navigation");
+        TypeInto(sheet, "ScrollDelta", "7");
+        Click(sheet, "OK");
+    });
+    const COptionsInfo live = Services().options;
+    // As another copy of the program would, or a hand that edits the file.
+    CSettings::WriteInt(SettingsSection, "ScrollDelta", 99);
+    CSettings::WriteString(SettingsSection, "DefSnapshot", "elsewhere.vms");
+    Quit();
+    EXPECT_EQ(Stored(), live);
+}
+
 TEST_F(OptionsSheet, ABadValueKeepsItsPageOpen)
 {
     const struct {
@@ -170,6 +188,46 @@ TEST_F(OptionsSheet, TabGoesFromThePageToOkCancelAndThenResetAll)
         }
         EXPECT_THAT(reached, ElementsAre("OK", "Cancel", "Reset All"));
     });
+}
+
+TEST_F(OptionsSheet, CtrlTabTurnsThePageFromTheButtonsToo)
+{
+    Start();
+    RunSheet([](QWidget& sheet) {
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &sheet; }));
+        GoTo(sheet, "General");
+        const auto& buttons = *sheet.findChild<QDialogButtonBox*>();
+        const QList<QWidget*> focuses = {buttons.button(QDialogButtonBox::Ok),
+                                         buttons.button(QDialogButtonBox::Cancel), &Child(sheet, "ResetAll"),
+                                         &Child(sheet, "CacheImages")};
+        for (QWidget* widget : focuses) {
+            const qsizetype focus = focuses.indexOf(widget);
+            widget->setFocus();
+            PressKey(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(Tabs(sheet).currentWidget()->objectName(), "Document") << focus;
+            GoTo(sheet, "General");
+            widget->setFocus();
+            PressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(Tabs(sheet).currentIndex(), Tabs(sheet).count() - 1) << focus;
+            GoTo(sheet, "General");
+        }
+    });
+}
+
+TEST_F(OptionsSheet, TakesTheDecimalCommaOfTheUsersLanguage)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale::German);
+    Start();
+    RunSheet([](QWidget& sheet) {
+        GoTo(sheet, "Navigation");
+        TypeInto(sheet, "ZoomStep", "1,5");
+        EXPECT_EQ(Child<QLineEdit>(sheet, "ZoomStep").text(), "1.5");
+        Click(sheet, "OK");
+    });
+    QLocale::setDefault(before);
+    EXPECT_FALSE(User().HasMessages());
+    EXPECT_EQ(Services().options.zoomStep, 1.5);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 
 using testing::ElementsAre;
 
@@ -27,27 +29,43 @@ protected:
         EXPECT_FALSE(Services().modes.IsRecordingMode());
     }
 
-    /// Stops hearing from the renderers after some strips, and pauses with rows still under way.
-    void PauseHalfWay()
+    /// Starts an export that stops hearing from the renderers after some strips, so that it has rows under
+    /// way until it is ended.
+    CPosterExport& StartAndHold()
     {
         Progress().Start(m_order);
-        auto* running = Progress().findChild<CPosterExport*>();
-        struct : QObject {
-            bool eventFilter(QObject* watched, QEvent* event) override
-            {
-                return CStripDoneMsg::From(event) &&
-                       static_cast<CPosterExport*>(watched)->GetRowsDone() >= 20;
-            }
-        } hold;
-        running->installEventFilter(&hold);
-        ASSERT_TRUE(WaitUntil([&] { return running->GetRowsDone() >= 20; }));
+        CPosterExport& running = *Progress().findChildren<CPosterExport*>().back();
+        running.installEventFilter(&m_hold);
+        EXPECT_TRUE(WaitUntil([&] { return running.GetRowsDone() >= HeldRows; }));
+        return running;
+    }
+
+    void PauseHalfWay()
+    {
+        StartAndHold();
         User().WillAnswer(Answer::Yes);
         Click(Progress(), "Pause");
         Finish();
         ASSERT_THAT(Files(), ElementsAre("p.vmw", "p.vmx"));
     }
 
+    QPushButton& CancelButton() const
+    {
+        return *Progress().findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+    }
+
     PosterOrder m_order{SampleSnapshot({51, 400}), HomePath("out/p.bmp"), 24, 300};
+
+private:
+    static constexpr int HeldRows = 20;
+
+    struct : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            return CStripDoneMsg::From(event) &&
+                   static_cast<CPosterExport*>(watched)->GetRowsDone() >= HeldRows;
+        }
+    } m_hold;
 };
 
 TEST_F(Poster, DialogMakesExactlyTheSizeAskedForWithTheViewsPixels)
@@ -127,13 +145,55 @@ TEST_F(Poster, AFullDiskKeepsTheOldBitmapAndTheRowsSoFar)
         Progress().Start(m_order);
         Finish();
     }
-    EXPECT_THAT(User().TakeMessages(), ElementsAre(HasText("Can't write")));
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre("Can't write " + m_order.GetWorkingPath() + ".\nFile too large"));
     EXPECT_EQ(ReadBytes(m_order.path), "old");
 
     Progress().Start(m_order);
     EXPECT_GT(Progress().findChild<CPosterExport*>()->GetRowsDone(), 0);
     Finish();
     EXPECT_THAT(Files(), ElementsAre("p.bmp"));
+}
+
+TEST_F(Poster, RefusesAPaletteWhileItRuns)
+{
+    const QString palette = HomePath("p.vmc");
+    ASSERT_TRUE(View().GetSnapshot().palette.Save(palette));
+    const int items = View().GetHistory().GetCount();
+    Progress().Start(m_order);
+    EXPECT_FALSE(Services().drops.DropPalette(palette));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't change palette while recording."));
+    Finish();
+    EXPECT_EQ(View().GetHistory().GetCount(), items);
+}
+
+TEST_F(Poster, EachExportOpensOnPauseAndCancelRestsWhileTheBitmapIsWritten)
+{
+    StartAndHold();
+    ShowActive(Progress());
+    CancelButton().setFocus();
+    User().WillAnswer(Answer::Yes);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(User().Questions().back().text, "Abort poster?");
+    Finish();
+
+    StartAndHold();
+    ShowActive(Progress());
+    User().WillAnswer(Answer::No);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(User().Questions().back().text, "Pause poster export?");
+    Progress().Abort();
+
+    Progress().Start(m_order);
+    EXPECT_TRUE(CancelButton().isEnabled());
+    std::optional<bool> cancelWhileWriting;
+    QObject::connect(Progress().findChildren<CPosterExport*>().back(), &CPosterExport::Rendered, &Progress(),
+                     [&] { cancelWhileWriting = CancelButton().isEnabled(); });
+    Finish();
+    EXPECT_EQ(cancelWhileWriting, false);
+    Progress().Start(m_order);
+    EXPECT_TRUE(CancelButton().isEnabled());
+    Finish();
 }
 
 TEST_F(Poster, ClosingTheProgramAsksFirst)

@@ -57,6 +57,13 @@ protected:
 
 }  // namespace
 
+TEST_F(RecordDlg, IsNeverSmallerThanItFirstOpens)
+{
+    const QSize opened = Dialog().size();
+    Dialog().resize(opened / 2);
+    EXPECT_EQ(Dialog().size(), opened);
+}
+
 TEST_F(RecordDlg, RecordsAFlightFromOneHistoryItemToAnother)
 {
     std::array<CDib, 2> ends;

@@ -132,7 +132,9 @@ TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
         EXPECT_EQ(FinishJob().errorText, text);
     }
 
-    // The first writes every frame at once, the second holds them back until the end.
+    // The first writes every frame at once, the second holds them back until the end. Neither takes the old
+    // movie with it.
+    WriteBytes(m_path, "old");
     for (const auto& [compressor, text] :
          {std::pair{Lossless, "Can't add frame."}, {{"H.264"}, "Can't stop graph."}}) {
         StartJob({Flight(3), compressor, m_path, {}});
@@ -140,7 +142,45 @@ TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
         const RecordOutcome outcome = FinishJob();
         EXPECT_EQ(outcome.status, Status::Error);
         EXPECT_EQ(outcome.errorText, text + QString("\nFile too large."));
+        EXPECT_EQ(ReadBytes(m_path), "old");
     }
+    {
+        const CFullDisk full(1000);
+        StartJob({toBitmaps, {}, HomePath("full"), {}});
+        EXPECT_EQ(FinishJob().errorText,
+                  "Can't write " + HomePath("full/00000000.bmp") + ".\nFile too large");
+    }
+
+    // An uncompressed movie that no disk could hold does not begin.
+    StartJob({Flight(2'000'000'000), {"Full Frames (Uncompressed)"}, m_path, {}});
+    EXPECT_THAT(
+        FinishJob().errorText.toStdString(),
+        testing::StartsWith("There is not enough room on the disk for this movie beside the one that it "
+                            "replaces.\nIt needs 4"));
+    EXPECT_EQ(ReadBytes(m_path), "old");
+    EXPECT_THAT(QDir(HomePath()).entryList({".*"}, QDir::Files | QDir::Hidden), ElementsAre());
+}
+
+TEST_F(Recorder, OddWidthIsForcedEvenWithTheUsersLeaveBeforeTheOutputIsChosen)
+{
+    CRecordInfo info = Flight(3, {33, 24});
+    info.toBitmaps = true;
+    User().WillAnswer(Answer::Cancel);
+    EXPECT_FALSE(Get().Record(info, View(), false));
+
+    // Nothing more is asked once the recording runs. A new folder is made with its parents.
+    const QString folder = HomePath("new/deeper");
+    User().WillAnswer(Answer::Ok);
+    User().WillChooseFolder(folder);
+    ASSERT_TRUE(Get().Record(info, View(), false));
+    EXPECT_TRUE(WaitUntil([&] { return !Get().IsRecording(); }));
+    ASSERT_THAT(User().Questions(), SizeIs(2));
+    EXPECT_EQ(User().Questions()[0].text,
+              "SSE2 doesn't support odd image widths.\nForcing image width to an even number.");
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+    CDib frame;
+    ASSERT_TRUE(frame.Load(GetBitmapPath(folder, 2)));
+    EXPECT_EQ(frame.GetSize(), QSize(32, 24));
 }
 
 TEST_F(Recorder, ClosingTheViewOrTheProgramAsksAndKeepsWhatWasRecorded)

@@ -79,7 +79,7 @@ std::optional<FileChoice> CScriptedPrompts::ChooseFile(const FilePrompt& prompt)
     return reply ? (*reply)(prompt) : std::nullopt;
 }
 
-std::optional<QString> CScriptedPrompts::ChooseFolder(const QString& title, const QString&)
+std::optional<QString> CScriptedPrompts::ChooseFolder(const QString& title, const QString&, bool)
 {
     const std::optional<QString> folder = TakeReply(m_folders, title);
     return folder && !folder->isEmpty() ? folder : std::nullopt;

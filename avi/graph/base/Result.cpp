@@ -32,6 +32,9 @@ constexpr struct {
     {Result::CodecFailed, QT_TRANSLATE_NOOP("Result", "The video could not be encoded.")},
     {Result::NotRegularFile, QT_TRANSLATE_NOOP("Result", "The path does not name a regular file.")},
     {Result::NoUserInterface, QT_TRANSLATE_NOOP("Result", "The program can't show dialogs.")},
+    {Result::TooManyBFrames,
+     QT_TRANSLATE_NOOP("Result", "This compressor allows no more than 16 B frames in a "
+                                 "row, so it needs more P Frames Per Key.")},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ enum class Result : int32_t {
     CodecFailed = -15,
     NotRegularFile = -16,
     NoUserInterface = -17,
+    TooManyBFrames = -18,
 };
 
 inline bool Failed(Result result)

@@ -29,6 +29,8 @@ struct Codec {
     AVPixelFormat oddSizeFormat = AV_PIX_FMT_NONE;  ///< For a codec whose usual format needs an even size.
     /// Whether the frame before a key frame is always a P frame, as B frames may not look past the key frame.
     bool closedGops = false;
+    /// The value of the encoder's option "sc_threshold" that keeps it from adding key frames at cuts.
+    const char* noSceneCuts = nullptr;
     CompressionCaps caps = {};
     CVideoComprState::tagPARMS defaults = {};
     /// Tells the encoder the quality, and the data rate where there is one.

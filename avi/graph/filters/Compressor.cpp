@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int MaxBFrames = 16;
-
 // The B frames before each P frame, so that the frames from one key frame to the next hold as many P frames
 // as asked, or as near to that as runs of equal length allow.
 int CountBFrames(const CCompressor::Parms& parms, bool closedGops)
@@ -13,9 +11,21 @@ int CountBFrames(const CCompressor::Parms& parms, bool closedGops)
     if (parms.pFramesPerKey <= 0 || parms.pFramesPerKey >= parms.keyFrameRate)
         return 0;
     // Where B frames may look ahead to the next key frame, the last of them need no P frame after them.
-    const int bFrames = closedGops ? (parms.keyFrameRate - 2) / parms.pFramesPerKey
-                                   : (parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1);
-    return std::min(bFrames, MaxBFrames);
+    return closedGops ? (parms.keyFrameRate - 2) / parms.pFramesPerKey
+                      : (parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1);
+}
+
+// Widens 5-bit channels by repeating their top bits below them, so that 31 becomes 255, as players show
+// such pictures.
+void WidenRgb555(const uint8_t* row, int width, uint8_t* wide)
+{
+    const auto widen = [](unsigned value) { return static_cast<uint8_t>(value << 3 | value >> 2); };
+    for (int x = 0; x < width; ++x, row += 2) {
+        const unsigned pixel = row[0] | row[1] << 8;
+        *wide++ = widen(pixel & 0x1F);
+        *wide++ = widen(pixel >> 5 & 0x1F);
+        *wide++ = widen(pixel >> 10 & 0x1F);
+    }
 }
 
 }  // namespace
@@ -46,6 +56,21 @@ Result CCompressor::SetCount(CompressionCap cap, int32_t Parms::*setting, int32_
     return Result::Ok;
 }
 
+int CCompressor::GetFewestPFramesPerKey() const
+{
+    // The least number for which CountBFrames stays within the limit.
+    const int32_t keyFrameRate = m_parms.keyFrameRate;
+    if (!Can(CompressionCap::BFrame) || keyFrameRate <= 0)
+        return 0;
+    return m_codec.closedGops ? (keyFrameRate - 2) / (MaxBFrames + 1) + 1
+                              : (keyFrameRate - 1) / (MaxBFrames + 1);
+}
+
+bool CCompressor::CanMeetSettings() const
+{
+    return m_parms.pFramesPerKey <= 0 || m_parms.pFramesPerKey >= GetFewestPFramesPerKey();
+}
+
 Result CCompressor::SetState(const QByteArray& state)
 {
     const auto isState = [&](const char* value) { return state == QByteArray(value); };
@@ -59,10 +84,19 @@ Result CCompressor::ReceiveConnection(const MediaType& type)
 {
     if (const Result result = CheckVideo(type); Failed(result))
         return result;
-    const AVPixelFormat inputFormat = GetPixelFormat(type.subtype);
+    AVPixelFormat inputFormat = GetPixelFormat(type.subtype);
     if (inputFormat == AV_PIX_FMT_NONE)
         return Result::TypeNotAccepted;
+    if (!CanMeetSettings())
+        return Result::TooManyBFrames;
     m_video = *type.format;
+    m_wideRows.clear();
+    if (inputFormat == AV_PIX_FMT_RGB555LE) {
+        // The converter reads whole vectors, and so a little past the last pixel.
+        constexpr size_t Slack = 64;
+        m_wideRows.resize(static_cast<size_t>(m_video.width) * 3 * m_video.height + Slack);
+        inputFormat = AV_PIX_FMT_BGR24;
+    }
     const Result result = OpenEncoder(inputFormat);
     if (Failed(result))
         BreakConnection();
@@ -94,8 +128,11 @@ Result CCompressor::OpenEncoder(AVPixelFormat inputFormat)
         m_encoder->colorspace = AVCOL_SPC_SMPTE170M;
     ApplySettings();
 
+    // Without full chroma on input, the last column of an odd width would take half its colour from beyond
+    // the picture.
     m_converter.reset(sws_getContext(width, height, inputFormat, width, height, format,
-                                     SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
+                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
+                                     nullptr));
     if (!m_converter || avcodec_open2(m_encoder.get(), nullptr, nullptr) < 0)
         return Result::TypeNotAccepted;
     if (const int code = avcodec_parameters_from_context(m_description.get(), m_encoder.get()); code < 0)
@@ -107,8 +144,12 @@ void CCompressor::ApplySettings()
 {
     if (m_codec.setRateControl)
         m_codec.setRateControl(*m_encoder, m_parms);
-    if (m_parms.keyFrameRate > 0)
+    if (m_parms.keyFrameRate > 0) {
         m_encoder->gop_size = m_parms.keyFrameRate;
+        // A key frame of the encoder's own at a cut would come between those that were asked for.
+        if (m_codec.noSceneCuts)
+            av_opt_set(m_encoder->priv_data, "sc_threshold", m_codec.noSceneCuts, 0);
+    }
     m_encoder->max_b_frames = CountBFrames(m_parms, m_codec.closedGops);
     // Left to itself, an encoder would treat the number of B frames as a mere limit.
     if (m_encoder->max_b_frames > 0)
@@ -141,8 +182,16 @@ Result CCompressor::Receive(const MediaSample& sample)
         return ResultFromFfmpeg(code);
 
     const auto stride = static_cast<int>(m_video.GetStride());
-    const uint8_t* const topRow[AV_NUM_DATA_POINTERS] = {sample.data.last(stride).data()};
-    const int downwards[AV_NUM_DATA_POINTERS] = {-stride};
+    const uint8_t* topRow[AV_NUM_DATA_POINTERS] = {sample.data.last(stride).data()};
+    int downwards[AV_NUM_DATA_POINTERS] = {-stride};
+    if (!m_wideRows.empty()) {
+        const int wideStride = m_video.width * 3;
+        for (int y = 0; y < m_video.height; ++y)
+            WidenRgb555(topRow[0] - ptrdiff_t{y} * stride, m_video.width,
+                        &m_wideRows[static_cast<size_t>(y) * wideStride]);
+        topRow[0] = m_wideRows.data();
+        downwards[0] = wideStride;
+    }
     if (sws_scale(m_converter.get(), topRow, downwards, 0, m_video.height, m_frame->data, m_frame->linesize) <
         0)
         return Result::CodecFailed;

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 /// The filter that encodes frames with one codec. The encoder is opened when the input is connected, with the
 /// settings of that moment. One thread at a time.
 class CCompressor final : public IFilter, private IInputPin, private COutputPin {
@@ -20,6 +22,12 @@ public:
     /// Each refuses a value out of range, and a setting that the codec does not have.
     Result SetQuality(double quality);
     Result SetCount(CompressionCap cap, int32_t Parms::*setting, int32_t value);
+
+    /// Runs of B frames have a limit, and so a key frame every so many frames needs at least this many P
+    /// frames in between; 0 when any number will do.
+    int GetFewestPFramesPerKey() const;
+    bool CanMeetSettings() const;
+    static constexpr int MaxBFrames = 16;
 
     /// One of the values of the codec's choice; empty until one is chosen.
     const QByteArray& GetState() const { return m_state; }
@@ -50,4 +58,5 @@ private:
     FfmpegPtr<SwsContext> m_converter;
     FfmpegPtr<AVFrame> m_frame;
     FfmpegPtr<AVPacket> m_packet;
+    std::vector<uint8_t> m_wideRows;  ///< 16-bit frames at 24 bits, top-down; empty for other depths.
 };

@@ -4,8 +4,9 @@
 
 #include <QByteArray>
 
-/// The filter that writes a stream of bytes into a file. The file begins under a temporary name, so that an
-/// older one stays until the caller knows that the whole graph runs. One thread at a time.
+/// The filter that writes a stream of bytes into a file. The file is written under a temporary name, so that
+/// an older one stays until the caller knows that the new one is whole; unless it is given its name, it is
+/// removed with the filter. One thread at a time.
 class CFileWriter final : public IFilter, private IInputPin {
     Q_DISABLE_COPY_MOVE(CFileWriter)
 
@@ -15,7 +16,7 @@ public:
 
     /// Refuses what can't be replaced: a folder, a device, a file that is read-only.
     Result SetFileName(const QString& path);
-    /// Gives the running file its name, in place of any older file.
+    /// Gives the file its name, in place of any older file.
     Result ReplaceOldFile();
 
     IInputPin* GetInputPin() override { return this; }

@@ -11,10 +11,11 @@ namespace {
 
 constexpr int VisibleDigits = 48;
 
-/// CBigNum::FromString ignores what follows a number, and would take "1,5" for 1.
+/// CBigNum::FromString ignores what follows a number, and would take "1,5" for 1. An exponent of nine digits
+/// at most leaves the files room for every zoom that can follow.
 bool IsOnlyANumber(const QString& text)
 {
-    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
+    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?0*\d{1,9})?\s*$)");
     return number.match(text).hasMatch();
 }
 
@@ -24,6 +25,14 @@ CBigNumDlg::CBigNumDlg(const QString& placementName, const QString& title, QWidg
     : CPersistDlg(placementName, parent)
     , m_form(LayOutFormDialog(*this, title))
 {
+}
+
+void CBigNumDlg::setVisible(bool visible)
+{
+    // Only a wider box shows more digits, so it grows only in width.
+    if (visible)
+        setFixedHeight(sizeHint().height());
+    CPersistDlg::setVisible(visible);
 }
 
 QLineEdit& CBigNumDlg::AddField(const QString& name, const QString& label, CBigNum& value,

@@ -12,6 +12,9 @@ class QLineEdit;
 class CBigNumDlg : public CPersistDlg {
     Q_OBJECT
 
+public:
+    void setVisible(bool visible) override;
+
 protected:
     CBigNumDlg(const QString& placementName, const QString& title, QWidget* parent);
 

@@ -63,18 +63,33 @@ TEST(Hyperlink, CountsAsVisitedOnlyWhenTheAddressOpened)
         return link.GetTextColor();
     };
 
-    EXPECT_EQ(follow(), link.palette().link().color());
-    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't launch browser."));
-
-    // Any object that has a method which takes a QUrl can play the browser.
+    // Any object that has a method which takes a QUrl can play the browser, and one without it a browser
+    // that can't be launched.
     QFileDialog browser;
     QUrl opened;
     QObject::connect(&browser, &QFileDialog::urlSelected, [&](const QUrl& url) { opened = url; });
-    QDesktopServices::setUrlHandler("https", &browser, "urlSelected");
+    QDesktopServices::setUrlHandler("https", &browser, "noSuchMethod");
     link.SetUrl("https://example.org/a");
+    EXPECT_EQ(follow(), link.palette().link().color());
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't launch browser."));
+
+    QDesktopServices::setUrlHandler("https", &browser, "urlSelected");
     EXPECT_EQ(follow(), link.palette().linkVisited().color());
     EXPECT_EQ(opened.toString(), "https://example.org/a");
     QDesktopServices::unsetUrlHandler("https");
+}
+
+TEST(Hyperlink, WithoutAnAddressLeavesTheClickToItsOwner)
+{
+    QWidget window;
+    window.resize(200, 100);
+    CHyperlink link("Home page", &window);
+    int clicks = 0;
+    QObject::connect(&link, &CHyperlink::clicked, [&] { ++clicks; });
+    ShowActive(window);
+    Click(link);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(User().HasMessages());
 }
 
 TEST(PictureCtrl, LetterboxesTheChosenPart)

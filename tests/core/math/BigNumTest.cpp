@@ -28,6 +28,9 @@ TEST(BigNum, TextsUseThePointInEveryLocale)
         {"1.00000000000000000000000000000000000007e400", "1.00000000000000000000000000000000000007E+400",
          "1E+400"},
         {"-1.234567e-999999999", "-1.234567E-999999999", "-1.23457E-999999999"},
+        {"1.8e1000000000", "1.8E+1000000000", "1.8E+1000000000"},
+        {"-1e-5000000000000000000", "-1E-5000000000000000000", "-1E-5000000000000000000"},
+        {"12.5E+4999999999999999999", "1.25E+5000000000000000000", "1.25E+5000000000000000000"},
     };
     for (const auto& [input, scientific, sixDigits] : cases) {
         CBigNum number(7, 256);
@@ -40,8 +43,8 @@ TEST(BigNum, TextsUseThePointInEveryLocale)
 TEST(BigNum, BadTextChangesNothing)
 {
     CBigNum number(7, 256);
-    for (const char* text :
-         {"", "abc", "-", "nan", "inf", "1e99999999999999999999", "0x1p-99999999999999999999"})
+    for (const char* text : {"", "abc", "-", "nan", "inf", "1e5000000000000000001", "1e18446744073709551617",
+                             "1e99999999999999999999", "0x1p-99999999999999999999"})
         EXPECT_FALSE(number.FromString(text)) << text;
     EXPECT_FALSE(number.ScanString("X %Ff", "Y\t2"));
     Load(number, "abc");

@@ -79,6 +79,11 @@ TEST_F(GradientDlg, FieldsClampAllButTheHueAndCommitToThePointTheyShowed)
     FillIn(Field("green"), "1.7");
     FillIn(Field("red"), "-3");
     EXPECT_EQ(points[0].AsRGB(), (DRGB{0, 1, 0}));
+    Field("green").setFocus();
+    TypeOver("x1");
+    EXPECT_EQ(Field("green").text(), "x1");
+    Field("green").clearFocus();
+    EXPECT_EQ(points[0].AsRGB(), (DRGB{0, 0, 0})) << "What is no number is 0.";
 
     Click(dialog, "hls");
     Field("hue").setFocus();

@@ -77,7 +77,7 @@ TEST_F(NetEngine, ServersAndLocalThreadsMakeTheImageOfALocalRender)
     const CServer* servers[] = {first.ConnectTo(m_servers), second.ConnectTo(m_servers)};
     ASSERT_TRUE(servers[0] && servers[1]);
 
-    std::vector<CSnapshot> scenes(4, Scene());
+    std::vector<CSnapshot> scenes(5, Scene());
     scenes[1].fracType = FracType::Newton;
     scenes[2].fracType = FracType::Mandelbar;
     scenes[2].exponent = 5;
@@ -86,6 +86,8 @@ TEST_F(NetEngine, ServersAndLocalThreadsMakeTheImageOfALocalRender)
     scenes[3].center.y = 1.0;
     scenes[3].zoom = 1e22;
     scenes[3].quality = 90;
+    // An exponent too long for doubles and for most readers.
+    ASSERT_TRUE(scenes[4].zoom.FromString("1.8E+1000000000"));
     for (const CSnapshot& scene : scenes) {
         m_render.Start(scene);
         EXPECT_EQ(servers[0]->GetPending().size(), 4u);

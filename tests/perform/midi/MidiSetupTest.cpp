@@ -29,6 +29,12 @@ TEST(MidiFile, IsWrittenWithPointsAndReadBack)
     CMidiInfo read;
     EXPECT_TRUE(read.Read(path));
     EXPECT_EQ(read, info);
+
+    // As an editor may leave it.
+    WriteBytes(path, text + "\r\n \t\n\n");
+    read = {};
+    EXPECT_TRUE(read.Read(path));
+    EXPECT_EQ(read, info);
 }
 
 TEST(MidiFile, RefusesDamageAndChangesNothing)
@@ -39,7 +45,7 @@ TEST(MidiFile, RefusesDamageAndChangesNothing)
                         good + "tempo0 0 1 1 0 0", good + "Tempo0 0 1 4 0 0", good + "Tempo0 0 1 -1 0 0",
                         good + "Tempo0 0 1 1 16 0", good + "Tempo0 0 1 1 -1 0", good + "Tempo0 0 1 1 0 128",
                         good + "Tempo0 0 1 1 0 4294967297", good + "Tempo0 nan 1 1 0 0",
-                        good + "Tempo0 0 1e999 1 0 0"}) {
+                        good + "Tempo0 0 1e999 1 0 0", good + "\nTempo0 0 1 1 0 0"}) {
         SCOPED_TRACE(text.toStdString());
         const QString path = WriteBytes(HomePath("setup.txt"), text);
         CMidiInfo info;

@@ -42,7 +42,7 @@ std::optional<FileChoice> CRandomPrompts::ChooseFile(const FilePrompt& prompt)
     return FileChoice{{m_folder + name + prompt.defaultExtensions.value(type)}, type + 1};
 }
 
-std::optional<QString> CRandomPrompts::ChooseFolder(const QString&, const QString&)
+std::optional<QString> CRandomPrompts::ChooseFolder(const QString&, const QString&, bool)
 {
     Hesitate();
     return m_dice.OneIn(5) ? std::nullopt : std::optional(m_folder);
