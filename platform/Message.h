@@ -17,6 +17,7 @@ enum UserMessage {
     UWM_WRITEERROR,
     UWM_MIDIIN,
     UWM_RENDERNEXT,
+    UWM_PACKETSSENT,
 };
 
 // As Qt's own, but the thread sanitizer is told of the lock inside Qt, which it cannot see.

@@ -3,6 +3,8 @@
 #include "net/discovery/NetAdapterInfo.h"
 #include "net/socket/Error.h"
 
+#include <QNetworkInterface>
+
 #include <arpa/inet.h>
 
 #include <algorithm>
@@ -27,6 +29,22 @@ DiscoveryBody MakeBody(const QString& name)
     return body;
 }
 
+/// The broadcast address of the subnet of one of this machine's addresses, if it has one.
+std::optional<uint32_t> FindSubnetBroadcast(const QString& address)
+{
+    const QHostAddress wanted(address);
+    for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
+        if (!adapter.flags().testFlag(QNetworkInterface::CanBroadcast))
+            continue;
+        for (const QNetworkAddressEntry& entry : adapter.addressEntries()) {
+            // The two smallest subnets have no broadcast address.
+            if (entry.ip() == wanted && entry.prefixLength() < 31)
+                return entry.ip().toIPv4Address() | ~entry.netmask().toIPv4Address();
+        }
+    }
+    return std::nullopt;
+}
+
 QString GetName(const DiscoveryBody& body)
 {
     const size_t length = strnlen(body.name.data(), DiscoveryBody::MaxName);
@@ -48,13 +66,17 @@ WFindServers::WFindServers(const QString& serverName, int port, const QString& b
     , m_getStatus(std::move(getStatus))
     , m_socket(port, bindAddress)
 {
-    if (const QString adapter = CNetAdapterInfo::FindAdapterName(bindAddress); !adapter.isEmpty())
-        m_broadcastSocket = WUdp::ListenForBroadcasts(port, adapter);
-    try {
-        for (WUdp* socket : {&m_socket, m_broadcastSocket.get()}) {
-            if (socket)
-                m_responders.emplace_back([this, socket] { Respond(*socket); });
+    // Requests may come to every host at once, or to every host of the subnet.
+    if (const QString adapter = CNetAdapterInfo::FindAdapterName(bindAddress); !adapter.isEmpty()) {
+        for (const auto address : {std::optional(BroadcastAddress), FindSubnetBroadcast(bindAddress)}) {
+            if (auto socket = address ? WUdp::ListenForBroadcasts(port, adapter, *address) : nullptr)
+                m_broadcastSockets.push_back(std::move(socket));
         }
+    }
+    try {
+        m_responders.emplace_back([this] { Respond(m_socket); });
+        for (const auto& socket : m_broadcastSockets)
+            m_responders.emplace_back([this, listener = socket.get()] { Respond(*listener); });
     } catch (const std::system_error& error) {
         Stop();
         throw WError(WError::Code::FindThread, error.code().value());
@@ -100,8 +122,8 @@ bool WFindServers::SendRequest(uint32_t address)
 void WFindServers::Stop()
 {
     m_socket.Close();
-    if (m_broadcastSocket)
-        m_broadcastSocket->Close();
+    for (const auto& socket : m_broadcastSockets)
+        socket->Close();
 }
 
 std::optional<DiscoveryBody> WFindServers::Receive(WUdp& socket, DiscoveryType type, QDeadlineTimer deadline)

@@ -47,6 +47,6 @@ private:
     const QString m_serverName;
     const StatusFunction m_getStatus;
     WUdp m_socket;
-    std::unique_ptr<WUdp> m_broadcastSocket;
+    std::vector<std::unique_ptr<WUdp>> m_broadcastSockets;
     std::vector<std::jthread> m_responders;
 };

@@ -65,8 +65,8 @@ QString CServerList::Introduce(CServer& server, const Candidate& candidate, int 
 
 void CServerList::List(std::unique_ptr<CServer> server)
 {
-    if (m_progressOn)
-        server->SendCommand(PacketType::ProgressRequest, ProgressIntervalMs);
+    // Always, so that a server that connected to the listener can tell that it was taken on.
+    server->SendCommand(PacketType::ProgressRequest, m_progressOn ? ProgressIntervalMs : 0);
     m_listed.push_back(server.get());
     m_servers.push_back(std::move(server));
     emit ListChanged();

@@ -27,7 +27,7 @@ WUdp::WUdp(int port, const QString& bindAddress)
     m_socket.SetOption(SOL_SOCKET, SO_SNDBUF, 1 << 20);
 }
 
-std::unique_ptr<WUdp> WUdp::ListenForBroadcasts(int port, const QString& adapterName)
+std::unique_ptr<WUdp> WUdp::ListenForBroadcasts(int port, const QString& adapterName, uint32_t address)
 {
     std::unique_ptr<WUdp> udp(new WUdp);
     const CSocket& socket = udp->m_socket;
@@ -35,7 +35,7 @@ std::unique_ptr<WUdp> WUdp::ListenForBroadcasts(int port, const QString& adapter
     const bool ready = socket.SetOption(SOL_SOCKET, SO_REUSEADDR, 1) &&
                        setsockopt(socket.GetDescriptor(), SOL_SOCKET, SO_BINDTODEVICE, name.constData(),
                                   static_cast<socklen_t>(name.size())) == 0 &&
-                       socket.Bind(FormatAddress(BroadcastAddress), port);
+                       socket.Bind(FormatAddress(address), port);
     return ready ? std::move(udp) : nullptr;
 }
 

@@ -17,9 +17,10 @@ public:
     /// An empty address means every adapter, port 0 any free port. Throws WError.
     WUdp(int port, const QString& bindAddress);
 
-    /// A socket that is bound to one address hears no broadcasts. This one hears those of one adapter and
-    /// nothing else, and shares its port. Null when the system refuses.
-    static std::unique_ptr<WUdp> ListenForBroadcasts(int port, const QString& adapterName);
+    /// A socket that is bound to one address hears no broadcasts. This one hears those to a broadcast
+    /// address on one adapter and nothing else, and shares its port. Null when the system refuses.
+    static std::unique_ptr<WUdp> ListenForBroadcasts(int port, const QString& adapterName,
+                                                     uint32_t address = BroadcastAddress);
 
     /// Ends a blocked RecvFrom; later ones fail.
     void Close();

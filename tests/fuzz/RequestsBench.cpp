@@ -17,6 +17,7 @@
 namespace {
 
 constexpr std::chrono::seconds Patience{60};
+constexpr uint64_t MemoryBudget = 2ull << 30;
 
 /// The job's snapshot, made small enough to render at once, unless the server refuses it for its size anyway.
 /// Nothing when it needs no change or does not load.
@@ -55,7 +56,7 @@ std::optional<QByteArray> MakeJobSmall(const QByteArray& payload)
 }  // namespace
 
 CRequestsBench::CRequestsBench()
-    : m_server({"fuzz", 2})
+    : m_server({"fuzz", 2}, MemoryBudget)
     , m_port(m_server.Listen("127.0.0.1", 0))
 {
 }

@@ -14,11 +14,22 @@ constexpr int FrameBitCount = 24;
 constexpr size_t MaxQueuedFrames = 64;
 constexpr size_t MaxQueuedStrips = 16 * MaxServerThreads;
 
+/// What a colour table for that many escape times takes at most: the colours of one period, and always
+/// those of the first 65536 times unless there are fewer, and the background.
+uint64_t GetColorTableBytes(int count, int cycleLength)
+{
+    constexpr uint64_t AlwaysStored = 1 << 16;
+    const uint64_t colors = std::max(count, 0);
+    const uint64_t period = cycleLength > 0 && std::cmp_less(cycleLength, colors) ? cycleLength : colors;
+    return (std::max(period, std::min(AlwaysStored, colors)) + 1) * sizeof(uint32_t);
+}
+
 }  // namespace
 
-CJobRunner::CJobRunner(CPacketConn& client, int threadCount)
+CJobRunner::CJobRunner(COutbox& client, int threadCount, CMemoryBudget& budget)
     : m_client(client)
     , m_slots(static_cast<size_t>(threadCount))
+    , m_claim(budget)
 {
 }
 
@@ -31,7 +42,10 @@ bool CJobRunner::SetUpStrips(const Packet& packet)
     const RENDER_INFO request = PrepareRequest(job->snapshot);
     const uint64_t stripBytes = SaturatingProduct(
         {static_cast<uint64_t>(request.width), static_cast<uint64_t>(job->fields.value), sizeof(uint32_t)});
-    if (stripBytes > MaxLargePayload || !FitsInMemory(stripBytes * (m_slots.size() + 2)))
+    // Each renderer has a strip, and one more waits to go out while its copy is being sent.
+    const uint64_t bytes = SaturatingProduct({stripBytes, m_slots.size() + 2});
+    ReleaseBuffers();
+    if (stripBytes > MaxLargePayload || !FitsInMemory(bytes) || !m_claim.Set(bytes))
         return false;
     m_engine.BeginStrips(request, job->snapshot.GetBounds());
     m_stripSetup = job->fields;
@@ -59,13 +73,15 @@ bool CJobRunner::AddFrame(const Packet& packet)
     auto job = ReadJob(packet);
     if (!job || m_frames.size() == MaxQueuedFrames || !StartThreads())
         return false;
-    if (m_stripSetup)
+    if (m_stripSetup) {
         Cancel();
+        ReleaseBuffers();
+    }
     m_frames.push_back(std::move(*job));
-    if (m_frames.size() > 1 || StartFrame())
+    if (ClaimForFrames() && (m_frames.size() > 1 || StartFrame()))
         return true;
     // Nothing renders it, so nothing may report progress on it either.
-    m_frames.clear();
+    Cancel();
     return false;
 }
 
@@ -76,9 +92,34 @@ void CJobRunner::Cancel()
     ++m_renderId;
     m_stripSetup.reset();
     m_strips.clear();
+    m_stripsWaiting.clear();
     m_frames.clear();
+    m_frameWaits = false;
     for (StripSlot& slot : m_slots)
         slot.request.reset();
+}
+
+void CJobRunner::OnSent()
+{
+    if (!m_client.IsEmpty())
+        return;
+    if (m_frameWaits) {
+        m_frameWaits = false;
+        OnFrameDone();
+    } else if (!m_stripsWaiting.empty()) {
+        const int renderer = m_stripsWaiting.front();
+        m_stripsWaiting.pop_front();
+        OnStripDone(renderer);
+    } else if (m_frames.empty() && !m_stripSetup && !m_engine.GetEscSize().isEmpty()) {
+        // The last frame has gone out.
+        ReleaseBuffers();
+    }
+}
+
+bool CJobRunner::IsBusy() const
+{
+    return !m_frames.empty() || !m_strips.empty() ||
+           std::ranges::any_of(m_slots, [](const StripSlot& slot) { return slot.request.has_value(); });
 }
 
 std::optional<int> CJobRunner::GetFrameProgress() const
@@ -102,16 +143,57 @@ std::optional<CJobRunner::Job> CJobRunner::ReadJob(const Packet& packet)
     if (!fields || fields->snapshotSize != packet.GetTail<JobFields>().size())
         return std::nullopt;
     try {
-        Job job{*fields, {}};
+        Job job{*fields, {}, static_cast<uint64_t>(packet.payload.size()), 0};
         CArchive::LoadBytes(packet.GetTail<JobFields>(), {},
                             [&](CArchive& ar) { job.snapshot.Serialize(ar); });
         const QSize size = job.snapshot.imgSize;
         if (std::max(size.width(), size.height()) > INT_MAX / job.snapshot.antialias)
             return std::nullopt;
+        job.renderBytes = GetFrameBytes(job.snapshot);
         return job;
     } catch (const CException&) {
         return std::nullopt;
     }
+}
+
+uint64_t CJobRunner::GetFrameBytes(const CSnapshot& snapshot)
+{
+    const QSize size = snapshot.imgSize;
+    const uint64_t samples = SaturatingProduct(
+        {static_cast<uint64_t>(std::max(size.width(), 0)) * snapshot.antialias,
+         static_cast<uint64_t>(std::max(size.height(), 0)) * snapshot.antialias, sizeof(uint32_t)});
+    const uint64_t frame =
+        SaturatingProduct({static_cast<uint64_t>(CDib::StrideOf(size.width(), FrameBitCount)),
+                           static_cast<uint64_t>(std::max(size.height(), 0))});
+    // The engine's two frames, and the copy of the pixels with the packet that carries them.
+    const uint64_t frames = SaturatingProduct({frame, 4});
+    const uint64_t colors = GetColorTableBytes(snapshot.quality, snapshot.cycleLen);
+    uint64_t bytes = 0;
+    if (__builtin_add_overflow(samples, frames, &bytes) || __builtin_add_overflow(bytes, colors, &bytes))
+        return UINT64_MAX;
+    return bytes;
+}
+
+bool CJobRunner::ClaimForFrames()
+{
+    // The snapshots wait, but only one frame renders at a time, with nothing left of the one before.
+    uint64_t snapshots = 0;
+    uint64_t largest = 0;
+    for (const Job& job : m_frames) {
+        snapshots += job.snapshotBytes;
+        largest = std::max(largest, job.renderBytes);
+    }
+    uint64_t bytes = 0;
+    return !__builtin_add_overflow(snapshots, largest, &bytes) && m_claim.Set(bytes);
+}
+
+void CJobRunner::ReleaseBuffers()
+{
+    m_engine.DestroyFrame();
+    m_engine.ReplaceColorTable({});
+    for (StripSlot& slot : m_slots)
+        slot = {};
+    m_claim.Set(0);
 }
 
 bool CJobRunner::StartThreads()
@@ -143,11 +225,19 @@ void CJobRunner::StartStrips()
 
 void CJobRunner::OnStripDone(int renderer)
 {
+    if (!m_client.IsEmpty()) {
+        m_stripsWaiting.push_back(renderer);
+        return;
+    }
     // The renderer gets going again before its result is sent.
     const StripSlot done = std::exchange(m_slots[renderer], {});
     StartStrips();
     const StripResultFields result{*done.request, static_cast<float>(done.clock.Elapsed()), 0};
-    m_client.Send(PacketType::StripResult, BytesOf(result), std::as_bytes(std::span(done.counts)));
+    const auto counts = std::as_bytes(std::span(done.counts));
+    m_client.Send(
+        PacketType::StripResult, BytesOf(result),
+        QByteArray(reinterpret_cast<const char*>(counts.data()), static_cast<qsizetype>(counts.size())));
+    emit Answered();
 }
 
 bool CJobRunner::StartFrame()
@@ -158,6 +248,10 @@ bool CJobRunner::StartFrame()
     if (CDib::StrideOf(size.width(), FrameBitCount) > MaxLargePayload / size.height())
         return false;
 
+    // What the last frame left is let go of first, unless the new one can use it.
+    if (m_engine.GetFrame().GetSize() != size || m_engine.GetEscSize() != size * snapshot.antialias)
+        m_engine.DestroyFrame();
+    m_engine.ReplaceColorTable({});
     // With SSE2 in use the frame would lose an odd column, which the client wants.
     m_engine.SetUseSSE2(false);
     const bool ready =
@@ -174,6 +268,10 @@ bool CJobRunner::StartFrame()
 
 void CJobRunner::OnFrameDone()
 {
+    if (!m_client.IsEmpty()) {
+        m_frameWaits = true;
+        return;
+    }
     const CDib& image = m_engine.GetFrame();
     const FrameResultFields result{.recordId = m_frames.front().fields.id,
                                    .frame = m_frames.front().fields.value,
@@ -183,12 +281,13 @@ void CJobRunner::OnFrameDone()
                                    .bitCount = FrameBitCount,
                                    .unused = 0,
                                    .imageSize = static_cast<uint32_t>(image.GetBits().size())};
-    const QByteArray pixels = QByteArrayView(image.GetBits()).toByteArray();
+    QByteArray pixels = QByteArrayView(image.GetBits()).toByteArray();
     m_frames.pop_front();
-    const bool goesOn = m_frames.empty() || StartFrame();
-    m_client.Send(PacketType::FrameResult, BytesOf(result), pixels);
+    const bool goesOn = m_frames.empty() || (ClaimForFrames() && StartFrame());
+    m_client.Send(PacketType::FrameResult, BytesOf(result), std::move(pixels));
+    emit Answered();
     if (!goesOn) {
         Cancel();
-        m_client.Close();
+        m_client.HangUpWhenSent();
     }
 }

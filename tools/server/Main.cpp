@@ -10,6 +10,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -43,8 +45,22 @@ int Run(const QCoreApplication& application)
     const QCommandLineOption threads(
         "threads", Translate("Render threads. Default: one for each processor."), "COUNT",
         QString::number(std::min(QThread::idealThreadCount(), MaxServerThreads)));
-    const QCommandLineOption name("name", Translate("The name to report. Default: the host name."), "NAME",
-                                  QSysInfo::machineHostName());
+    const QCommandLineOption name(
+        "name",
+        Translate(
+            "The name to report; servers on one machine need names of their own. Default: the host name."),
+        "NAME", QSysInfo::machineHostName());
+    const QCommandLineOption memory(
+        "memory",
+        Translate("The most memory in MiB that the work of all clients together may take; a request for more "
+                  "is refused. Default: 2048."),
+        "MIB", "2048");
+    const QCommandLineOption idle(
+        "idle",
+        Translate(
+            "Hang up on a client that has asked for nothing for so many seconds, once its work is done; "
+            "0 for never. Default: 600."),
+        "SECONDS", "600");
     const QCommandLineOption connect(
         "connect",
         Translate(
@@ -57,16 +73,30 @@ int Run(const QCoreApplication& application)
                   "Clients are not authenticated: open it only to a network that you trust."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({port, bind, threads, name, connect});
+    parser.addOptions({port, bind, threads, name, memory, idle, connect});
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         parser.showHelp(EXIT_FAILURE);
 
-    CRenderServer server({parser.value(name), GetNumber(parser, threads, {1, MaxServerThreads})});
+    const ServerSettings settings{.name = parser.value(name),
+                                  .threadCount = GetNumber(parser, threads, {1, MaxServerThreads}),
+                                  .idleLimit = std::chrono::seconds(GetNumber(parser, idle, {0, INT_MAX}))};
+    const auto memoryMib = static_cast<uint64_t>(GetNumber(parser, memory, {16, 1 << 24}));
+    CRenderServer server(settings, memoryMib << 20);
     const int wantedPort = GetNumber(parser, port, {0, COptionsInfo::NetworkPortLimits.max});
     if (parser.isSet(connect)) {
+        const QString client = QString("%1:%2").arg(parser.value(connect)).arg(wantedPort);
+        QObject::connect(&server, &CRenderServer::Joined, [client] {
+            std::printf("Connected to %s\n", qPrintable(client));
+            std::fflush(stdout);
+        });
+        QObject::connect(&server, &CRenderServer::TurnedAway, [client] {
+            const QString refusal =
+                Translate("%1 turned this server away. Servers on one machine need names of "
+                          "their own: see --name.");
+            std::fprintf(stderr, "velmorin-server: %s\n", qPrintable(refusal.arg(client)));
+        });
         server.ConnectToClient(parser.value(connect), wantedPort);
-        std::printf("Connected to %s:%d\n", qPrintable(parser.value(connect)), wantedPort);
     } else {
         if (!ParseAddress(parser.value(bind)))
             throw CException(Translate("--bind needs a dotted IPv4 address."));

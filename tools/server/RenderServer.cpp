@@ -11,8 +11,9 @@ constexpr size_t MaxSessions = 32;
 
 }  // namespace
 
-CRenderServer::CRenderServer(ServerSettings settings)
+CRenderServer::CRenderServer(ServerSettings settings, uint64_t memoryBytes)
     : m_settings(std::move(settings))
+    , m_budget(memoryBytes)
 {
 }
 
@@ -34,8 +35,19 @@ int CRenderServer::Listen(const QString& address, int port)
 
 void CRenderServer::ConnectToClient(const QString& host, int port)
 {
-    CSession& session = AddSession();
-    connect(&session, &CSession::Ended, &QCoreApplication::quit);
+    // This client may keep the server waiting for as long as it likes.
+    ServerSettings settings = m_settings;
+    settings.idleLimit = {};
+    CSession& session = AddSession(settings);
+    connect(&session, &CSession::Joined, this, &CRenderServer::Joined);
+    connect(&session, &CSession::Ended, this, [this, &session] {
+        if (session.HasJoined()) {
+            QCoreApplication::quit();
+        } else {
+            emit TurnedAway();
+            QCoreApplication::exit(EXIT_FAILURE);
+        }
+    });
     session.Connect(host, port);
 }
 
@@ -44,15 +56,15 @@ void CRenderServer::customEvent(QEvent* event)
     ListenerAccept* accept = CListenerAcceptMsg::From(event);
     if (!accept || m_sessions.size() == MaxSessions)
         return;
-    CSession& session = AddSession();
+    CSession& session = AddSession(m_settings);
     if (!session.Accept(std::move(accept->connection)))
         RemoveSession(&session);
     UpdateStatus();
 }
 
-CSession& CRenderServer::AddSession()
+CSession& CRenderServer::AddSession(const ServerSettings& settings)
 {
-    auto* session = new CSession(m_settings, this);
+    auto* session = new CSession(settings, m_budget, this);
     connect(session, &CSession::Ended, this, [this, session] { RemoveSession(session); });
     m_sessions.push_back(session);
     return *session;

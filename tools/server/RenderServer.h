@@ -2,6 +2,7 @@
 
 #include "net/discovery/FindServers.h"
 #include "net/socket/Tcp.h"
+#include "tools/server/MemoryBudget.h"
 #include "tools/server/Session.h"
 
 #include <QObject>
@@ -15,22 +16,30 @@ class CRenderServer : public QObject {
     Q_OBJECT
 
 public:
-    explicit CRenderServer(ServerSettings settings);
+    /// `memoryBytes` is the most that the work of all sessions together may take.
+    CRenderServer(ServerSettings settings, uint64_t memoryBytes);
 
     /// Returns the port, which for 0 is a free one. Throws CException.
     int Listen(const QString& address, int port);
-    /// Serves just this client. Throws CException.
+    /// Serves just this client, and ends the program when it hangs up. Throws CException.
     void ConnectToClient(const QString& host, int port);
+
+signals:
+    /// The client of ConnectToClient has taken this server on.
+    void Joined();
+    /// That client hung up before it did; the program is ending.
+    void TurnedAway();
 
 protected:
     void customEvent(QEvent* event) override;
 
 private:
-    CSession& AddSession();
+    CSession& AddSession(const ServerSettings& settings);
     void RemoveSession(CSession* session);
     void UpdateStatus();
 
     const ServerSettings m_settings;
+    CMemoryBudget m_budget;
     std::vector<CSession*> m_sessions;            ///< Children.
     std::atomic<uint32_t> m_client = AnyAddress;  ///< Of the oldest session, for the responder's threads.
     std::unique_ptr<WTcp> m_listener;

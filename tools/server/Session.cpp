@@ -16,13 +16,21 @@ constexpr int ShortestProgressIntervalMs = 50;
 
 }  // namespace
 
-CSession::CSession(const ServerSettings& settings, QObject* parent)
+CSession::CSession(const ServerSettings& settings, CMemoryBudget& budget, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_connection(HandshakePatience)
-    , m_jobs(m_connection, settings.threadCount)
+    , m_outbox(m_connection, this)
+    , m_jobs(m_outbox, settings.threadCount, budget)
 {
     m_progressTimer.Create(ProgressIntervalMs, false, [this] { SendProgress(); });
+    if (settings.idleLimit.count() > 0) {
+        m_idleTimer.setSingleShot(true);
+        m_idleTimer.setInterval(settings.idleLimit);
+        connect(&m_idleTimer, &QTimer::timeout, this, &CSession::OnIdle);
+        connect(&m_jobs, &CJobRunner::Answered, &m_idleTimer, qOverload<>(&QTimer::start));
+        m_idleTimer.start();
+    }
 }
 
 bool CSession::Accept(std::unique_ptr<WTcp> connection)
@@ -44,10 +52,40 @@ void CSession::customEvent(QEvent* event)
     if (const ServerLink* link = CServerLinkMsg::From(event); link && !link->up) {
         emit Ended();
     } else if (CServerPacketMsg::From(event)) {
-        const auto packet = m_connection.TakePacket();
-        if (packet && !OnPacket(*packet))
-            m_connection.Close();
+        TakePackets();
+    } else if (CPacketsSentMsg::From(event)) {
+        m_jobs.OnSent();
+        TakePackets();
     }
+}
+
+void CSession::TakePackets()
+{
+    // A client that asks faster than it reads the answers is kept waiting, and nobody else.
+    while (!m_outbox.IsFull()) {
+        const auto packet = m_connection.TakePacket();
+        if (!packet)
+            return;
+        if (m_idleTimer.interval() > 0)
+            m_idleTimer.start();
+        if (!OnPacket(*packet)) {
+            m_connection.Disconnect();
+            return;
+        }
+        if (!m_joined && packet->type != PacketType::InfoRequest &&
+            packet->type != PacketType::HostNameRequest && packet->type != PacketType::SysInfoRequest) {
+            m_joined = true;
+            emit Joined();
+        }
+    }
+}
+
+void CSession::OnIdle()
+{
+    if (m_jobs.IsBusy())
+        m_idleTimer.start();
+    else
+        m_connection.Disconnect();
 }
 
 bool CSession::OnPacket(const Packet& packet)
@@ -74,9 +112,12 @@ bool CSession::OnCommand(PacketType type, CommandFields command)
 {
     switch (type) {
     case PacketType::HostNameRequest:
-        return m_connection.Send(PacketType::HostNameReply, m_settings.name.toUtf8() + '\0');
+        // A reply that cannot go out ends the session by itself.
+        m_outbox.Send(PacketType::HostNameReply, m_settings.name.toUtf8() + '\0');
+        return true;
     case PacketType::SysInfoRequest:
-        return m_connection.Send(PacketType::SysInfoReply, BytesOf(GetSysInfo()));
+        m_outbox.Send(PacketType::SysInfoReply, BytesOf(GetSysInfo()));
+        return true;
     case PacketType::Cancel:
         m_jobs.Cancel();
         return true;
@@ -101,11 +142,13 @@ bool CSession::SendInfo()
                                .threadCount = m_settings.threadCount,
                                .snapshotFormat = SnapshotFormat,
                                .options = InfoReplyFields::AnswersSysInfo};
-    return m_connection.Send(PacketType::InfoReply, BytesOf(info));
+    m_outbox.Send(PacketType::InfoReply, BytesOf(info));
+    return true;
 }
 
 void CSession::SendProgress()
 {
-    if (const auto percent = m_jobs.GetFrameProgress())
-        m_connection.Send(PacketType::ProgressReport, BytesOf(ProgressReportFields{*percent}));
+    // Reports do not pile up behind a result that the client is slow to read.
+    if (const auto percent = m_jobs.GetFrameProgress(); percent && m_outbox.IsEmpty())
+        m_outbox.Send(PacketType::ProgressReport, BytesOf(ProgressReportFields{*percent}));
 }

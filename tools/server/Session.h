@@ -3,29 +3,39 @@
 #include "core/util/WndTimer.h"
 #include "net/protocol/PacketConn.h"
 #include "tools/server/JobRunner.h"
+#include "tools/server/Outbox.h"
 
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 struct ServerSettings {
     QString name;
     int threadCount;
+    /// A session that has heard nothing for so long, and owes nothing, is ended. Zero for never.
+    std::chrono::seconds idleLimit{0};
 };
 
-/// Serves one client. A request that makes no sense ends the session. Main thread only.
+/// Serves one client. A request that makes no sense, or that asks for more memory than the budget has left,
+/// ends the session. Main thread only.
 class CSession : public QObject {
     Q_OBJECT
 
 public:
-    CSession(const ServerSettings& settings, QObject* parent);
+    CSession(const ServerSettings& settings, CMemoryBudget& budget, QObject* parent);
 
     bool Accept(std::unique_ptr<WTcp> connection);
     /// Throws CException.
     void Connect(const QString& host, int port);
     uint32_t GetClientAddress() const { return m_connection.GetPeerAddress(); }
+    /// Whether the client has asked for more than who this server is.
+    bool HasJoined() const { return m_joined; }
 
 signals:
+    /// The client has taken this server on: see HasJoined.
+    void Joined();
     void Ended();
 
 protected:
@@ -35,11 +45,16 @@ private:
     /// These return false to end the session.
     bool OnPacket(const Packet& packet);
     bool OnCommand(PacketType type, CommandFields command);
+    void TakePackets();
     bool SendInfo();
     void SendProgress();
+    void OnIdle();
 
-    const ServerSettings& m_settings;
+    const ServerSettings m_settings;
     CPacketConn m_connection;
+    COutbox m_outbox;
     CJobRunner m_jobs;
     CWndTimer m_progressTimer;
+    QTimer m_idleTimer;
+    bool m_joined = false;
 };

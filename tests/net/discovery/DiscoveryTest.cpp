@@ -6,6 +6,12 @@
 
 #include <QProcess>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -127,6 +133,36 @@ TEST(Discovery, FindsServersOnASwitchWithoutAGatewayAndAmongAbsentHosts)
     const AddressRange range = AddressRange::Parse("10.9.9.2", "10.9.9.254").value();
     EXPECT_THAT(Describe(CServerSearch(4000, {}).ScanRange(range, [](uint32_t) { return true; })),
                 UnorderedElementsAre("FIRST 10.9.9.87", "SECOND 10.9.9.174"));
+}
+
+TEST(Discovery, AServerOnOneAddressAnswersBroadcastsToAllAndToItsSubnet)
+{
+    if (!qEnvironmentVariableIsSet(Isolated)) {
+        return RerunIsolated("ip link add near type veth peer name far && ip link set far up && "
+                             "ip link set near up && ip address add 10.9.9.1/24 dev near && "
+                             "ip route add default dev near");
+    }
+
+    const CServerProcess server(Arguments("one", "10.9.9.1", 4000));
+    for (const char* address : {"255.255.255.255", "10.9.9.255"}) {
+        SCOPED_TRACE(address);
+        const int client = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ASSERT_EQ(setsockopt(client, SOL_SOCKET, SO_BROADCAST, &on, sizeof on), 0);
+        sockaddr_in destination{
+            .sin_family = AF_INET, .sin_port = htons(4000), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, address, &destination.sin_addr);
+        const DiscoveryPacket request = WFindServers::BuildPacket(DiscoveryType::Request, {});
+        EXPECT_EQ(sendto(client, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&destination),
+                         sizeof destination),
+                  ssize_t{sizeof request});
+        pollfd reply{client, POLLIN, 0};
+        DiscoveryPacket answer{};
+        EXPECT_TRUE(poll(&reply, 1, 60'000) == 1 &&
+                    recv(client, &answer, sizeof answer, 0) == sizeof answer &&
+                    answer.type == DiscoveryType::Reply && QByteArray(answer.body.name.data()) == "one");
+        close(client);
+    }
 }
 
 TEST(Discovery, ABroadcastFindsEveryServer)

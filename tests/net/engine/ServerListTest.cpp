@@ -262,7 +262,7 @@ TEST(ServerListener, TakesServersOnceAndOutlivesStrangers)
 
     CServerProcess twin(arguments);
     expectRefusal("Already connected.");
-    EXPECT_EQ(twin.WaitForExit(), 0);
+    EXPECT_EQ(twin.WaitForExit(), EXIT_FAILURE);
     EXPECT_EQ(servers.GetListed().size(), 1u);
 
     CServerListener second(servers);
@@ -346,6 +346,7 @@ TEST(ServerProgram, ABadRequestEndsOnlyItsConnection)
         PacketBytes(99, Words({0, 0})),
         PacketBytes(1, "Nope" + Words({1})),
         PacketBytes(7, {}),
+        PacketBytes(3, Words({0})),
         Words({5, -1}),
         job(5, 0, "damaged"),
         job(5, 0, vast),

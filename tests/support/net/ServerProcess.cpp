@@ -110,3 +110,8 @@ int CServerProcess::WaitForExit()
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+QString CServerProcess::ReadLine() const
+{
+    return QString::fromUtf8(ReadOutput(m_output)).trimmed();
+}

@@ -27,6 +27,8 @@ public:
     void Freeze();
     /// Its exit code, or -1 when it crashes or has to be killed.
     int WaitForExit();
+    /// The next line that it writes; empty when it ends first.
+    QString ReadLine() const;
 
 private:
     pid_t m_id = 0;  ///< 0 once it has ended.
