@@ -22,8 +22,10 @@ namespace {
 Q_LOGGING_CATEGORY(Log, "walk", QtWarningMsg)
 
 using enum CommandId;
-constexpr CommandId AvoidedCommands[] = {HelpWebPage, FilePrint, FilePrintSetup, FilePrintPreview,
-                                         ViewServers};
+// The demo opens the project that lies beside the program, which a random Save would overwrite for the tests
+// that run beside this one.
+constexpr CommandId AvoidedCommands[] = {HelpWebPage,    HelpDemo,         FilePrint,
+                                         FilePrintSetup, FilePrintPreview, ViewServers};
 constexpr const char* AvoidedDialogs[] = {"QPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"};
 constexpr const char* AvoidedWidgets[] = {"CServersDlg", "COptsNetworkDlg", "CHyperlink"};
 
