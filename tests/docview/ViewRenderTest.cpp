@@ -1,4 +1,6 @@
+#include "core/image/Colorize.h"
 #include "docview/view/DefaultSnapshot.h"
+#include "platform/Memory.h"
 #include "tests/support/view/ViewTest.h"
 #include "tests/support/widgets/Dialogs.h"
 
@@ -294,6 +296,33 @@ TEST_F(ViewRender, CyclingAndRecordingLeaveTheHistoryAlone)
     WaitForRender();
     EXPECT_EQ(History().GetCount(), 1);
     EXPECT_TRUE(commands.GetState(EditRedo).IsEnabled());
+}
+
+TEST_F(ViewRender, AQualityFarBeyondMemoryRendersAndCyclesItsColors)
+{
+    // One colour for each of 400 million escape times would take 1.6 GB.
+    const CSpareMemoryLimit spare(256 << 20);
+    CSnapshot snapshot = SampleSnapshot();
+    snapshot.quality = 400'000'000;
+    snapshot.cycleLen = 0;
+    snapshot.colorOfs = 0.1;
+    NewView(snapshot);
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+    EXPECT_EQ(View().GetSnapshot(), snapshot);
+    const QImage before = Image();
+
+    View().SetCycleRate(25 * 0.01);
+    Command(PaletteCycleColors);
+    ASSERT_TRUE(WaitUntil([&] { return View().GetSnapshot().colorOfs > 0.15; }));
+    Command(PaletteCycleColors);
+    const CSnapshot& cycled = View().GetSnapshot();
+    CColorTable colors;
+    ASSERT_TRUE(colors.Create(cycled.palette, cycled.quality, cycled.cycleLen, cycled.colorOfs));
+    CDib expected;
+    ASSERT_TRUE(expected.Create(32, 24, 24));
+    Colorize(expected, View().GetEngine().GetSamples(), colors);
+    EXPECT_TRUE(View().GetEngine().GetFrame() == expected);
+    EXPECT_NE(Image(), before);
 }
 
 TEST_F(ViewRender, TheMixerGetsEscapeTimesRatherThanACachedImage)

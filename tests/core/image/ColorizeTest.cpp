@@ -3,6 +3,7 @@
 #include "core/image/ColorTable.h"
 #include "core/image/Dib.h"
 #include "core/palette/Palette.h"
+#include "platform/Memory.h"
 #include "tests/support/Support.h"
 #include "tests/support/core/Snapshots.h"
 
@@ -31,6 +32,38 @@ TEST(ColorTable, BehavesLikeTheWholeTableOfThePalette)
     EXPECT_EQ(table[INT_MAX - 1], table[646]);
     EXPECT_EQ(table[INT_MAX], palette.background);
     EXPECT_EQ(table[UINT_MAX], palette.background);
+}
+
+TEST(ColorTable, APeriodTooLongToStoreCostsNeitherMemoryNorTimeAndKeepsItsColors)
+{
+    DPalette palette = SampleSnapshot().palette;
+    palette.push_back({0.7, {0.2, 0.9, 0.4}});
+    palette.background = 0x123456;
+    const CSpareMemoryLimit spare(64 << 20);
+    CColorTable table;
+
+    // Long enough not to be stored, short enough to be checked whole.
+    const std::pair<int, int> cases[] = {{(1 << 20) + 1, 0}, {3'000'000, (1 << 20) + 3}};
+    for (const auto& [count, cycleLength] : cases) {
+        std::vector<ColorRef> expected(count + 2, palette.background);
+        palette.MakeColorTable(expected.data(), count, cycleLength, 0.3);
+        ASSERT_TRUE(table.Create(palette, count, cycleLength, 0.3));
+        for (int i = 0; i < count + 2; ++i)
+            ASSERT_EQ(table[i], expected[i]) << i << " of " << count << ", cycle " << cycleLength;
+    }
+
+    // Cycling asks for the same palette at ever other offsets. A period 2^14 times as long has the same
+    // colours at 2^14 times the escape times.
+    CColorTable small;
+    for (const double offset : {0.0, 0.25, 0.999, 0.5}) {
+        ASSERT_TRUE(table.Create(palette, 1 << 30, 0, offset));
+        ASSERT_TRUE(small.Create(palette, 1 << 16, 0, offset));
+        for (const uint32_t i : {0, 1, 12345, 65535})
+            ASSERT_EQ(table[i << 14], small[i]) << i << " at " << offset;
+    }
+    ASSERT_TRUE(table.Create(palette, INT_MAX, 0, 0.5));
+    EXPECT_EQ(table[INT_MAX], palette.background);
+    EXPECT_EQ(table.GetCount(), INT_MAX);
 }
 
 /// One channel of one pixel, the slow way.
