@@ -95,9 +95,9 @@ void CParamSetter::FitImageWidth(CSnapshot& snapshot) const
     }
 }
 
-bool CParamSetter::CheckSize(const CSnapshot& snapshot)
+bool CParamSetter::CheckSize(const CSnapshot& snapshot, const COptionsInfo& options)
 {
-    return CRenderCycle::HasMemoryFor(snapshot) || Refuse();
+    return CRenderCycle::HasMemoryFor(snapshot, options) || Refuse();
 }
 
 bool CParamSetter::Apply(CSnapshot snapshot)

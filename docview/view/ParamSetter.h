@@ -37,7 +37,7 @@ public:
     /// Makes an odd width even, with a message, while the engine needs that.
     void FitImageWidth(CSnapshot& snapshot) const;
     /// False, after a message, for a size that memory cannot hold.
-    static bool CheckSize(const CSnapshot& snapshot);
+    static bool CheckSize(const CSnapshot& snapshot, const COptionsInfo& options);
 
 signals:
     void PaletteChanged();

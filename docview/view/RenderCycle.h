@@ -47,7 +47,8 @@ public:
     /// Takes the parameters, and suspends a running render: a new request or Abandon must follow. False, with
     /// nothing changed, when they are not valid or memory cannot hold them.
     bool SetSnapshot(const CSnapshot& snapshot);
-    static bool HasMemoryFor(const CSnapshot& snapshot);
+    /// Whether memory can hold a render of the snapshot, and the history item that it makes.
+    static bool HasMemoryFor(const CSnapshot& snapshot, const COptionsInfo& options);
     /// For the place and the colors; a render or a recoloring follows.
     CSnapshot& EditSnapshot() { return m_snapshot; }
     CTweenEngine& GetEngine() { return m_engine; }

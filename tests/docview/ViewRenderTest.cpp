@@ -223,6 +223,22 @@ TEST_F(ViewRender, WhatMemoryCannotHoldLeavesTheViewAsItWas)
     EXPECT_TRUE(ShowsItsSnapshot());
 }
 
+TEST_F(ViewRender, ASizeIsRefusedWhenMemoryCannotAlsoHoldItsHistoryItem)
+{
+    // 2000 x 1500 takes 42 MB to render, and its history item 9 MB more.
+    NewView();
+    const CSpareMemoryLimit spare(46 << 20);
+    EXPECT_FALSE(View().SetImageSize({2000, 1500}));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't create frame."));
+    EXPECT_EQ(View().GetSnapshot(), SampleSnapshot());
+
+    options.cacheImages = false;
+    NewView();
+    EXPECT_TRUE(View().SetImageSize({2000, 1500}));
+    WaitForRender();
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+}
+
 TEST_F(ViewRender, CustomValuesBecomeRecentAndOddWidthsEven)
 {
     NewView(SampleSnapshot({320, 240}));
