@@ -339,6 +339,13 @@ TEST_F(ViewRender, AQualityFarBeyondMemoryRendersAndCyclesItsColors)
     Colorize(expected, View().GetEngine().GetSamples(), colors);
     EXPECT_TRUE(View().GetEngine().GetFrame() == expected);
     EXPECT_NE(Image(), before);
+
+    // 8 GB at the highest quality.
+    EXPECT_TRUE(View().SetImageSize({64, 48}));
+    EXPECT_TRUE(View().SetQuality(INT_MAX));
+    WaitForRender();
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+    EXPECT_EQ(View().GetEngine().GetColorTable().GetCount(), INT_MAX);
 }
 
 TEST_F(ViewRender, TheMixerGetsEscapeTimesRatherThanACachedImage)
