@@ -46,6 +46,13 @@ uint64_t AddressSpaceLeft()
 
 std::atomic<uint64_t> g_spareLimit = Unlimited;
 
+uint64_t GetSpareMemory()
+{
+    // A quarter is left for the rest of the program and the desktop.
+    const uint64_t spare = std::min({AvailableMemory(), ContainerLimit(), AddressSpaceLeft()}) / 4 * 3;
+    return std::min(spare, g_spareLimit.load());
+}
+
 }  // namespace
 
 uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
@@ -56,13 +63,6 @@ uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
             product = Unlimited;
     }
     return product;
-}
-
-uint64_t GetSpareMemory()
-{
-    // A quarter is left for the rest of the program and the desktop.
-    const uint64_t spare = std::min({AvailableMemory(), ContainerLimit(), AddressSpaceLeft()}) / 4 * 3;
-    return std::min(spare, g_spareLimit.load());
 }
 
 bool FitsInMemory(uint64_t bytes)

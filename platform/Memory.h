@@ -9,10 +9,9 @@
 /// The product of the factors, or the largest value when it overflows.
 uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors);
 
-/// How many more bytes the machine can give the program now, with room left for the rest of it and for
-/// the desktop.
-uint64_t GetSpareMemory();
-/// Whether the machine can give the program that many more bytes now. Small amounts always fit.
+/// Whether the machine can give the program that many more bytes now, with room left for the rest of the
+/// program and for the desktop: memory, a container's and the address space's limits. Small amounts always
+/// fit.
 bool FitsInMemory(uint64_t bytes);
 
 /// Makes the machine look as if it could spare only that many bytes, while it lives. For tests.
