@@ -10,9 +10,9 @@ namespace {
 
 /// Up to here a lookup needs no division, and repeating the period still takes only microseconds.
 constexpr uint32_t AlwaysStored = 1 << 16;
-/// A palette's period beyond this is not stored: it would take longer to fill than a window may stand
-/// still, and a picture looks up far fewer colours than that.
-constexpr uint32_t LongestStoredPeriod = 1 << 20;
+/// A palette's period beyond this is not stored: filling it would take longer than a step of colour cycling
+/// may, and a picture of a usual size looks up fewer colours than that.
+constexpr uint32_t LongestStoredPeriod = 1 << 18;
 
 }  // namespace
 

@@ -43,7 +43,7 @@ TEST(ColorTable, APeriodTooLongToStoreCostsNeitherMemoryNorTimeAndKeepsItsColors
     CColorTable table;
 
     // Long enough not to be stored, short enough to be checked whole.
-    const std::pair<int, int> cases[] = {{(1 << 20) + 1, 0}, {3'000'000, (1 << 20) + 3}};
+    const std::pair<int, int> cases[] = {{(1 << 18) + 1, 0}, {3'000'000, (1 << 20) + 3}};
     for (const auto& [count, cycleLength] : cases) {
         std::vector<ColorRef> expected(count + 2, palette.background);
         palette.MakeColorTable(expected.data(), count, cycleLength, 0.3);
