@@ -49,8 +49,7 @@ std::atomic<uint64_t> g_spareLimit = Unlimited;
 uint64_t GetSpareMemory()
 {
     // A quarter is left for the rest of the program and the desktop.
-    const uint64_t spare = std::min({AvailableMemory(), ContainerLimit(), AddressSpaceLeft()}) / 4 * 3;
-    return std::min(spare, g_spareLimit.load());
+    return std::min({AvailableMemory(), ContainerLimit(), AddressSpaceLeft()}) / 4 * 3;
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
 
 bool FitsInMemory(uint64_t bytes)
 {
-    return bytes <= NotWorthAsking || bytes <= GetSpareMemory();
+    return bytes <= g_spareLimit && (bytes <= NotWorthAsking || bytes <= GetSpareMemory());
 }
 
 CSpareMemoryLimit::CSpareMemoryLimit(uint64_t bytes)

@@ -14,7 +14,8 @@ uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors);
 /// fit.
 bool FitsInMemory(uint64_t bytes);
 
-/// Makes the machine look as if it could spare only that many bytes, while it lives. For tests.
+/// Makes the machine look as if it could spare no more than that many bytes, however few are asked for,
+/// while it lives. For tests.
 class CSpareMemoryLimit {
 public:
     explicit CSpareMemoryLimit(uint64_t bytes);

@@ -55,7 +55,7 @@ private:
     bool Apply(CSnapshot snapshot);
     /// Shows the caches of the snapshot that was applied last. False when it has no image that serves.
     bool UseCaches(const CSnapshot& snapshot, bool useImage);
-    static bool Refuse();
+    static bool Refuse(Shortfall shortfall = Shortfall::Frame);
 
     CRenderCycle& m_cycle;
     const CHistory& m_history;

@@ -55,17 +55,19 @@ bool CRenderCycle::HasMemoryFor(const CSnapshot& snapshot, const COptionsInfo& o
     return FitsInMemory(GetBytesNeeded(snapshot, options));
 }
 
-bool CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
+Shortfall CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
 {
     const QSize size = snapshot.imgSize;
     const bool newFrame = size != m_snapshot.imgSize || snapshot.antialias != m_snapshot.antialias;
-    if (!snapshot.IsValid() || (newFrame && !HasMemoryFor(snapshot, m_options)) || !SetColors(snapshot))
-        return false;
+    if (!snapshot.IsValid() || (newFrame && !HasMemoryFor(snapshot, m_options)))
+        return Shortfall::Frame;
+    if (!SetColors(snapshot))
+        return Shortfall::Colors;
     Suspend();
     if (newFrame && !m_engine.CreateFrame(size.width(), size.height(), FrameBitCount, snapshot.antialias)) {
         SetColors(m_snapshot);
         Resume();
-        return false;
+        return Shortfall::Frame;
     }
     m_engine.SetPrecision(snapshot.GetMathPrec());
     CBigNum::SetDefaultPrecision(snapshot.GetMathPrec());
@@ -77,7 +79,7 @@ bool CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
     m_snapshot.cachedImage.Release();
     m_snapshot.escTimes.Release();
     m_snapshot.thumbRect = m_snapshot.zoomRect = {};
-    return true;
+    return Shortfall::None;
 }
 
 void CRenderCycle::StartRender()

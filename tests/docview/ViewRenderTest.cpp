@@ -223,6 +223,22 @@ TEST_F(ViewRender, WhatMemoryCannotHoldLeavesTheViewAsItWas)
     EXPECT_TRUE(ShowsItsSnapshot());
 }
 
+TEST_F(ViewRender, ColorsThatMemoryCannotHoldAreRefusedAsSuch)
+{
+    NewView();
+    const CSpareMemoryLimit spare(512 << 10);
+    EXPECT_TRUE(View().SetQuality(200'000));
+    View().SetCycleLength(150'000, Remember::No);  // 600 kB
+    EXPECT_EQ(View().GetSnapshot().cycleLen, SampleSnapshot().cycleLen);
+    EXPECT_TRUE(View().SetQuality(64));
+    View().SetCycleLength(0, Remember::No);
+    EXPECT_FALSE(View().SetQuality(200'000));  // 800 kB
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't create color table.", "Can't create color table."));
+    EXPECT_EQ(View().GetSnapshot().quality, 64);
+    EXPECT_EQ(View().GetSnapshot().cycleLen, 0);
+    WaitForRender();
+}
+
 TEST_F(ViewRender, ASizeIsRefusedWhenMemoryCannotAlsoHoldItsHistoryItem)
 {
     // 2000 x 1500 takes 42 MB to render, and its history item 9 MB more.
