@@ -16,9 +16,11 @@ TEST(ColorTable, BehavesLikeTheWholeTableOfThePalette)
 {
     const DPalette palette = SampleSnapshot().palette;
     CColorTable table;
-    const std::pair<int, int> cases[] = {{0, 256},    {1, 256},        {256, 100},    {256, 0},
-                                         {256, -5},   {256, 1000},     {65536, 1000}, {65537, 1000},
-                                         {200000, 7}, {200000, 70001}, {70000, 0}};
+    // The last two, above 2^18 and 2^20, are long enough not to be stored and short enough to be checked.
+    const std::pair<int, int> cases[] = {{0, 256},          {1, 256},        {256, 100},    {256, 0},
+                                         {256, -5},         {256, 1000},     {65536, 1000}, {65537, 1000},
+                                         {200000, 7},       {200000, 70001}, {70000, 0},    {262145, 0},
+                                         {3000000, 1048579}};
     for (const auto& [count, cycleLength] : cases) {
         std::vector<ColorRef> expected(count + 2, palette.background);
         palette.MakeColorTable(expected.data(), count, cycleLength, 0.3);
@@ -41,16 +43,6 @@ TEST(ColorTable, APeriodTooLongToStoreCostsNeitherMemoryNorTimeAndKeepsItsColors
     palette.background = 0x123456;
     const CSpareMemoryLimit spare(64 << 20);
     CColorTable table;
-
-    // Long enough not to be stored, short enough to be checked whole.
-    const std::pair<int, int> cases[] = {{(1 << 18) + 1, 0}, {3'000'000, (1 << 20) + 3}};
-    for (const auto& [count, cycleLength] : cases) {
-        std::vector<ColorRef> expected(count + 2, palette.background);
-        palette.MakeColorTable(expected.data(), count, cycleLength, 0.3);
-        ASSERT_TRUE(table.Create(palette, count, cycleLength, 0.3));
-        for (int i = 0; i < count + 2; ++i)
-            ASSERT_EQ(table[i], expected[i]) << i << " of " << count << ", cycle " << cycleLength;
-    }
 
     // Cycling asks for the same palette at ever other offsets. A period 2^14 times as long has the same
     // colours at 2^14 times the escape times.
