@@ -1,8 +1,10 @@
 #include "platform/Memory.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -28,6 +30,28 @@ uint64_t ContainerLimit()
     return std::ifstream("/sys/fs/cgroup/memory.max") >> limit ? limit : Unlimited;
 }
 
+/// What the process may still map, when its address space is limited.
+uint64_t AddressSpaceLeft()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return Unlimited;
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name; status.ignore(std::numeric_limits<std::streamsize>::max(), '\n')) {
+        if (uint64_t kibibytes = 0; name == "VmSize:" && status >> kibibytes)
+            return limit.rlim_cur - std::min<uint64_t>(limit.rlim_cur, kibibytes * 1024);
+    }
+    return limit.rlim_cur;
+}
+
+std::atomic<uint64_t> g_spareLimit = Unlimited;
+
+uint64_t GetSpareMemory()
+{
+    // A quarter is left for the rest of the program and the desktop.
+    return std::min({AvailableMemory(), ContainerLimit(), AddressSpaceLeft()}) / 4 * 3;
+}
+
 }  // namespace
 
 uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
@@ -42,6 +66,15 @@ uint64_t SaturatingProduct(std::initializer_list<uint64_t> factors)
 
 bool FitsInMemory(uint64_t bytes)
 {
-    // A quarter is left for the rest of the program and the desktop.
-    return bytes <= NotWorthAsking || bytes <= std::min(AvailableMemory(), ContainerLimit()) / 4 * 3;
+    return bytes <= g_spareLimit && (bytes <= NotWorthAsking || bytes <= GetSpareMemory());
+}
+
+CSpareMemoryLimit::CSpareMemoryLimit(uint64_t bytes)
+    : m_saved(g_spareLimit.exchange(bytes))
+{
+}
+
+CSpareMemoryLimit::~CSpareMemoryLimit()
+{
+    g_spareLimit = m_saved;
 }

@@ -123,7 +123,8 @@ bool CTransformDlg::CheckSizes() const
     return std::ranges::all_of(snapshots, [this](CSnapshot& snapshot) {
         const auto before = std::pair(snapshot.imgSize, snapshot.antialias);
         Transform(snapshot);
-        return before == std::pair(snapshot.imgSize, snapshot.antialias) || CParamSetter::CheckSize(snapshot);
+        return before == std::pair(snapshot.imgSize, snapshot.antialias) ||
+               CParamSetter::CheckSize(snapshot, m_view.GetOptions());
     });
 }
 

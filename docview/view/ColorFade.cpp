@@ -33,7 +33,8 @@ bool CColorFade::Start(Origin origin, const CColorTable& target, double colorOff
                        CColorTable& output)
 {
     Stop();
-    if (origin.colors.GetPeriod() > LongestBlend || GetBlendPeriod(origin.colors, target) > LongestBlend)
+    if (!origin.colors.IsStored() || !target.IsStored() || origin.colors.GetPeriod() > LongestBlend ||
+        GetBlendPeriod(origin.colors, target) > LongestBlend)
         return false;
 
     m_old = origin.colors;

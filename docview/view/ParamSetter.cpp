@@ -46,7 +46,7 @@ void CParamSetter::SetCycleLength(int length, Remember remember)
         return;
     m_cycle.EditSnapshot().cycleLen = old;
     m_cycle.NotifyParamsChanged();
-    Refuse();
+    Refuse(Shortfall::Colors);
 }
 
 void CParamSetter::SetColorOffset(double offset, Remember remember)
@@ -95,16 +95,16 @@ void CParamSetter::FitImageWidth(CSnapshot& snapshot) const
     }
 }
 
-bool CParamSetter::CheckSize(const CSnapshot& snapshot)
+bool CParamSetter::CheckSize(const CSnapshot& snapshot, const COptionsInfo& options)
 {
-    return CRenderCycle::HasMemoryFor(snapshot) || Refuse();
+    return CRenderCycle::HasMemoryFor(snapshot, options) || Refuse();
 }
 
 bool CParamSetter::Apply(CSnapshot snapshot)
 {
     FitImageWidth(snapshot);
-    if (!m_cycle.SetSnapshot(snapshot))
-        return Refuse();
+    if (const Shortfall shortfall = m_cycle.SetSnapshot(snapshot); shortfall != Shortfall::None)
+        return Refuse(shortfall);
     emit PaletteChanged();
     return true;
 }
@@ -118,8 +118,8 @@ bool CParamSetter::UseCaches(const CSnapshot& snapshot, bool useImage)
     return shown;
 }
 
-bool CParamSetter::Refuse()
+bool CParamSetter::Refuse(Shortfall shortfall)
 {
-    ShowMessage(tr("Can't create frame."));
+    ShowMessage(shortfall == Shortfall::Colors ? tr("Can't create color table.") : tr("Can't create frame."));
     return false;
 }

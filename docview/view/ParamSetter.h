@@ -37,7 +37,7 @@ public:
     /// Makes an odd width even, with a message, while the engine needs that.
     void FitImageWidth(CSnapshot& snapshot) const;
     /// False, after a message, for a size that memory cannot hold.
-    static bool CheckSize(const CSnapshot& snapshot);
+    static bool CheckSize(const CSnapshot& snapshot, const COptionsInfo& options);
 
 signals:
     void PaletteChanged();
@@ -55,7 +55,7 @@ private:
     bool Apply(CSnapshot snapshot);
     /// Shows the caches of the snapshot that was applied last. False when it has no image that serves.
     bool UseCaches(const CSnapshot& snapshot, bool useImage);
-    static bool Refuse();
+    static bool Refuse(Shortfall shortfall = Shortfall::Frame);
 
     CRenderCycle& m_cycle;
     const CHistory& m_history;

@@ -13,12 +13,16 @@ namespace {
 
 constexpr int FrameBitCount = 24;
 
-/// For the engine's two frames, the picture that is drawn from them, and the escape times.
-uint64_t GetBytesNeeded(const CSnapshot& snapshot)
+/// For the engine's two frames, the picture that is drawn from them and the escape times; and for the copies
+/// of the frame and of the escape times that the history item keeps, when the options ask for them.
+uint64_t GetBytesNeeded(const CSnapshot& snapshot, const COptionsInfo& options)
 {
-    const uint64_t samples = uint64_t(snapshot.antialias) * snapshot.antialias;
-    return SaturatingProduct({uint64_t(snapshot.imgSize.width()), uint64_t(snapshot.imgSize.height()),
-                              2 * FrameBitCount / CHAR_BIT + sizeof(QRgb) + samples * sizeof(uint32_t)});
+    const uint64_t escTimeBytes = uint64_t(snapshot.antialias) * snapshot.antialias * sizeof(uint32_t);
+    const int frameCopies = options.cacheImages ? 3 : 2;
+    const bool escTimesCopy = options.cacheImages && options.saveEscTimes;
+    return SaturatingProduct(
+        {uint64_t(snapshot.imgSize.width()), uint64_t(snapshot.imgSize.height()),
+         frameCopies * FrameBitCount / CHAR_BIT + sizeof(QRgb) + (escTimesCopy ? 2 : 1) * escTimeBytes});
 }
 
 }  // namespace
@@ -46,22 +50,24 @@ bool CRenderCycle::ConfigureEngine()
     return true;
 }
 
-bool CRenderCycle::HasMemoryFor(const CSnapshot& snapshot)
+bool CRenderCycle::HasMemoryFor(const CSnapshot& snapshot, const COptionsInfo& options)
 {
-    return FitsInMemory(GetBytesNeeded(snapshot));
+    return FitsInMemory(GetBytesNeeded(snapshot, options));
 }
 
-bool CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
+Shortfall CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
 {
     const QSize size = snapshot.imgSize;
     const bool newFrame = size != m_snapshot.imgSize || snapshot.antialias != m_snapshot.antialias;
-    if (!snapshot.IsValid() || (newFrame && !HasMemoryFor(snapshot)) || !SetColors(snapshot))
-        return false;
+    if (!snapshot.IsValid() || (newFrame && !HasMemoryFor(snapshot, m_options)))
+        return Shortfall::Frame;
+    if (!SetColors(snapshot))
+        return Shortfall::Colors;
     Suspend();
     if (newFrame && !m_engine.CreateFrame(size.width(), size.height(), FrameBitCount, snapshot.antialias)) {
         SetColors(m_snapshot);
         Resume();
-        return false;
+        return Shortfall::Frame;
     }
     m_engine.SetPrecision(snapshot.GetMathPrec());
     CBigNum::SetDefaultPrecision(snapshot.GetMathPrec());
@@ -73,7 +79,7 @@ bool CRenderCycle::SetSnapshot(const CSnapshot& snapshot)
     m_snapshot.cachedImage.Release();
     m_snapshot.escTimes.Release();
     m_snapshot.thumbRect = m_snapshot.zoomRect = {};
-    return true;
+    return Shortfall::None;
 }
 
 void CRenderCycle::StartRender()

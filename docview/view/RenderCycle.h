@@ -26,6 +26,9 @@ enum class Remember {
     Coalesce,  ///< Both, in place of those of the last edit when that was of the same kind.
 };
 
+/// What memory could not hold for new parameters.
+enum class Shortfall { None, Frame, Colors };
+
 /// The history item that a render is to make.
 struct PendingItem {
     UndoCode code = UndoCode::None;
@@ -44,10 +47,11 @@ public:
     bool ConfigureEngine();
 
     const CSnapshot& GetSnapshot() const { return m_snapshot; }
-    /// Takes the parameters, and suspends a running render: a new request or Abandon must follow. False, with
-    /// nothing changed, when they are not valid or memory cannot hold them.
-    bool SetSnapshot(const CSnapshot& snapshot);
-    static bool HasMemoryFor(const CSnapshot& snapshot);
+    /// Takes the parameters, and suspends a running render: a new request or Abandon must follow. Changes
+    /// nothing when they are not valid (a shortfall of the frame) or memory cannot hold them.
+    Shortfall SetSnapshot(const CSnapshot& snapshot);
+    /// Whether memory can hold a render of the snapshot, and the history item that it makes.
+    static bool HasMemoryFor(const CSnapshot& snapshot, const COptionsInfo& options);
     /// For the place and the colors; a render or a recoloring follows.
     CSnapshot& EditSnapshot() { return m_snapshot; }
     CTweenEngine& GetEngine() { return m_engine; }

@@ -1,4 +1,6 @@
+#include "core/image/Colorize.h"
 #include "docview/view/DefaultSnapshot.h"
+#include "platform/Memory.h"
 #include "tests/support/view/ViewTest.h"
 #include "tests/support/widgets/Dialogs.h"
 
@@ -221,6 +223,38 @@ TEST_F(ViewRender, WhatMemoryCannotHoldLeavesTheViewAsItWas)
     EXPECT_TRUE(ShowsItsSnapshot());
 }
 
+TEST_F(ViewRender, ColorsThatMemoryCannotHoldAreRefusedAsSuch)
+{
+    NewView();
+    const CSpareMemoryLimit spare(512 << 10);
+    EXPECT_TRUE(View().SetQuality(200'000));
+    View().SetCycleLength(150'000, Remember::No);  // 600 kB
+    EXPECT_EQ(View().GetSnapshot().cycleLen, SampleSnapshot().cycleLen);
+    EXPECT_TRUE(View().SetQuality(64));
+    View().SetCycleLength(0, Remember::No);
+    EXPECT_FALSE(View().SetQuality(200'000));  // 800 kB
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't create color table.", "Can't create color table."));
+    EXPECT_EQ(View().GetSnapshot().quality, 64);
+    EXPECT_EQ(View().GetSnapshot().cycleLen, 0);
+    WaitForRender();
+}
+
+TEST_F(ViewRender, ASizeIsRefusedWhenMemoryCannotAlsoHoldItsHistoryItem)
+{
+    // 2000 x 1500 takes 42 MB to render, and its history item 9 MB more.
+    NewView();
+    const CSpareMemoryLimit spare(46 << 20);
+    EXPECT_FALSE(View().SetImageSize({2000, 1500}));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't create frame."));
+    EXPECT_EQ(View().GetSnapshot(), SampleSnapshot());
+
+    options.cacheImages = false;
+    NewView();
+    EXPECT_TRUE(View().SetImageSize({2000, 1500}));
+    WaitForRender();
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+}
+
 TEST_F(ViewRender, CustomValuesBecomeRecentAndOddWidthsEven)
 {
     NewView(SampleSnapshot({320, 240}));
@@ -294,6 +328,40 @@ TEST_F(ViewRender, CyclingAndRecordingLeaveTheHistoryAlone)
     WaitForRender();
     EXPECT_EQ(History().GetCount(), 1);
     EXPECT_TRUE(commands.GetState(EditRedo).IsEnabled());
+}
+
+TEST_F(ViewRender, AQualityFarBeyondMemoryRendersAndCyclesItsColors)
+{
+    // One colour for each of 400 million escape times would take 1.6 GB.
+    const CSpareMemoryLimit spare(256 << 20);
+    CSnapshot snapshot = SampleSnapshot();
+    snapshot.quality = 400'000'000;
+    snapshot.cycleLen = 0;
+    snapshot.colorOfs = 0.1;
+    NewView(snapshot);
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+    EXPECT_EQ(View().GetSnapshot(), snapshot);
+    const QImage before = Image();
+
+    View().SetCycleRate(25 * 0.01);
+    Command(PaletteCycleColors);
+    ASSERT_TRUE(WaitUntil([&] { return View().GetSnapshot().colorOfs > 0.15; }));
+    Command(PaletteCycleColors);
+    const CSnapshot& cycled = View().GetSnapshot();
+    CColorTable colors;
+    ASSERT_TRUE(colors.Create(cycled.palette, cycled.quality, cycled.cycleLen, cycled.colorOfs));
+    CDib expected;
+    ASSERT_TRUE(expected.Create(32, 24, 24));
+    Colorize(expected, View().GetEngine().GetSamples(), colors);
+    EXPECT_TRUE(View().GetEngine().GetFrame() == expected);
+    EXPECT_NE(Image(), before);
+
+    // 8 GB at the highest quality.
+    EXPECT_TRUE(View().SetImageSize({64, 48}));
+    EXPECT_TRUE(View().SetQuality(INT_MAX));
+    WaitForRender();
+    EXPECT_THAT(User().TakeMessages(), ElementsAre());
+    EXPECT_EQ(View().GetEngine().GetColorTable().GetCount(), INT_MAX);
 }
 
 TEST_F(ViewRender, TheMixerGetsEscapeTimesRatherThanACachedImage)

@@ -3,6 +3,7 @@
 #include "core/image/ColorTable.h"
 #include "core/image/Dib.h"
 #include "core/palette/Palette.h"
+#include "platform/Memory.h"
 #include "tests/support/Support.h"
 #include "tests/support/core/Snapshots.h"
 
@@ -15,9 +16,11 @@ TEST(ColorTable, BehavesLikeTheWholeTableOfThePalette)
 {
     const DPalette palette = SampleSnapshot().palette;
     CColorTable table;
-    const std::pair<int, int> cases[] = {{0, 256},    {1, 256},        {256, 100},    {256, 0},
-                                         {256, -5},   {256, 1000},     {65536, 1000}, {65537, 1000},
-                                         {200000, 7}, {200000, 70001}, {70000, 0}};
+    // The last two, above 2^18 and 2^20, are long enough not to be stored and short enough to be checked.
+    const std::pair<int, int> cases[] = {{0, 256},          {1, 256},        {256, 100},    {256, 0},
+                                         {256, -5},         {256, 1000},     {65536, 1000}, {65537, 1000},
+                                         {200000, 7},       {200000, 70001}, {70000, 0},    {262145, 0},
+                                         {3000000, 1048579}};
     for (const auto& [count, cycleLength] : cases) {
         std::vector<ColorRef> expected(count + 2, palette.background);
         palette.MakeColorTable(expected.data(), count, cycleLength, 0.3);
@@ -31,6 +34,28 @@ TEST(ColorTable, BehavesLikeTheWholeTableOfThePalette)
     EXPECT_EQ(table[INT_MAX - 1], table[646]);
     EXPECT_EQ(table[INT_MAX], palette.background);
     EXPECT_EQ(table[UINT_MAX], palette.background);
+}
+
+TEST(ColorTable, APeriodTooLongToStoreCostsNeitherMemoryNorTimeAndKeepsItsColors)
+{
+    DPalette palette = SampleSnapshot().palette;
+    palette.push_back({0.7, {0.2, 0.9, 0.4}});
+    palette.background = 0x123456;
+    const CSpareMemoryLimit spare(64 << 20);
+    CColorTable table;
+
+    // Cycling asks for the same palette at ever other offsets. A period 2^14 times as long has the same
+    // colours at 2^14 times the escape times.
+    CColorTable small;
+    for (const double offset : {0.0, 0.25, 0.999, 0.5}) {
+        ASSERT_TRUE(table.Create(palette, 1 << 30, 0, offset));
+        ASSERT_TRUE(small.Create(palette, 1 << 16, 0, offset));
+        for (const uint32_t i : {0, 1, 12345, 65535})
+            ASSERT_EQ(table[i << 14], small[i]) << i << " at " << offset;
+    }
+    ASSERT_TRUE(table.Create(palette, INT_MAX, 0, 0.5));
+    EXPECT_EQ(table[INT_MAX], palette.background);
+    EXPECT_EQ(table.GetCount(), INT_MAX);
 }
 
 /// One channel of one pixel, the slow way.
