@@ -20,6 +20,12 @@ QString ConnectError(const QString& host, const QString& reason)
 
 /// A server that has connected by itself, and has yet to greet, or to answer a request.
 struct CServerList::Arrival {
+    Arrival(std::unique_ptr<CServer> newServer, QString newAddress)
+        : server(std::move(newServer))
+        , address(std::move(newAddress))
+    {
+    }
+
     std::unique_ptr<CServer> server;
     QString address;
     std::optional<PacketType> answer;  ///< Nothing while the greetings go on.
