@@ -92,7 +92,7 @@ TEST(ServerProgram, AClientThatDoesNotReadHoldsUpOnlyItself)
 TEST(ServerProgram, RefusesWorkBeyondItsMemory)
 {
     const CServerProcess process({"--threads", "1", "--memory", "100"});
-    CSnapshot endless = FarOut({4, 4});
+    CSnapshot endless = FarOut({64, 48});
     endless.quality = INT_MAX;
     endless.cycleLen = 0;
     CSnapshot cycling = endless;
@@ -105,7 +105,8 @@ TEST(ServerProgram, RefusesWorkBeyondItsMemory)
         {"a frame whose samples and pixels take 112 MB",
          Job(PacketType::FrameJob, 0, FarOut({2000, 2000}, 2)), false},
         {"a frame of 28 MB", Job(PacketType::FrameJob, 0, FarOut({1000, 1000}, 2)), true},
-        {"a frame whose colour table takes 8 GB", Job(PacketType::FrameJob, 0, endless), false},
+        {"a frame whose palette is spread over the highest quality, which stores no colours",
+         Job(PacketType::FrameJob, 0, endless), true},
         {"a frame whose colours repeat", Job(PacketType::FrameJob, 0, cycling), true},
         {"strips, which need no colours",
          Job(PacketType::StripSetup, 4, endless) + PacketBytes(12, Words({1, 0, 0, 4})), true},
