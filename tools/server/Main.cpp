@@ -52,8 +52,8 @@ int Run(const QCoreApplication& application)
         "NAME", QSysInfo::machineHostName());
     const QCommandLineOption memory(
         "memory",
-        Translate("The most memory in MiB that the work of all clients together may take; a request for more "
-                  "is refused. Default: 2048."),
+        Translate("The most memory in MiB that the work of all clients together, and their requests on the "
+                  "way in, may take; a request for more is refused. Default: 2048."),
         "MIB", "2048");
     const QCommandLineOption idle(
         "idle",

@@ -19,10 +19,13 @@ constexpr int ShortestProgressIntervalMs = 50;
 CSession::CSession(const ServerSettings& settings, CMemoryBudget& budget, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
+    , m_inflow(budget)
     , m_connection(HandshakePatience)
     , m_outbox(m_connection, this)
     , m_jobs(m_outbox, settings.threadCount, budget)
 {
+    // A packet that the budget cannot hold is refused before any of it takes memory.
+    m_connection.SetPayloadAdmission([this](uint32_t length) { return m_inflow.Arriving(length); });
     m_progressTimer.Create(ProgressIntervalMs, false, [this] { SendProgress(); });
     if (settings.idleLimit.count() > 0) {
         m_idleTimer.setSingleShot(true);
@@ -66,6 +69,7 @@ void CSession::TakePackets()
         const auto packet = m_connection.TakePacket();
         if (!packet)
             return;
+        m_inflow.Taken(static_cast<uint64_t>(packet->payload.size()));
         if (m_idleTimer.interval() > 0)
             m_idleTimer.start();
         if (!OnPacket(*packet)) {

@@ -51,6 +51,7 @@ private:
     void OnIdle();
 
     const ServerSettings m_settings;
+    CInflowClaim m_inflow;  ///< Before the connection, whose reader adds to it.
     CPacketConn m_connection;
     COutbox m_outbox;
     CJobRunner m_jobs;

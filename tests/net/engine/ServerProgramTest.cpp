@@ -7,6 +7,7 @@
 #include "tests/support/net/ServerProcess.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -65,6 +66,12 @@ public:
     }
     /// Whether the server has hung up, rather than kept it waiting.
     bool IsHungUpOn() { return m_peer.Read(1).isEmpty() && m_socket.GetLastError() != ETIMEDOUT; }
+    /// Whether the server hangs up within that time.
+    bool IsHungUpOnWithin(std::chrono::milliseconds patience)
+    {
+        char byte = 0;
+        return m_socket.Read(&byte, 1, QDeadlineTimer(patience)) == 0 && m_socket.GetLastError() != ETIMEDOUT;
+    }
 
 private:
     WTcp m_socket;
@@ -136,6 +143,34 @@ TEST(ServerProgram, RefusesWorkBeyondItsMemory)
         CClient third(process.GetPort());
         third.Peer().Write(twoFrames);
         return third.ReadsFrames(2);
+    }));
+}
+
+TEST(ServerProgram, RefusesAPacketThatItsMemoryCannotHoldAtItsHeader)
+{
+    const CServerProcess process({"--threads", "1", "--memory", "100"});
+    const auto announce = [](int mib) { return Words({5, mib << 20, 1, 0, (mib << 20) - 12}); };
+
+    CClient tooLong(process.GetPort());
+    tooLong.Peer().Write(announce(200));
+    EXPECT_TRUE(tooLong.IsHungUpOn());
+
+    // A packet counts from its header on, so of two that would fit alone only one is let in. Which one
+    // depends on which header the server reads first.
+    EXPECT_TRUE(WaitUntil([&] {
+        CClient first(process.GetPort());
+        CClient second(process.GetPort());
+        first.Peer().Write(announce(60));
+        second.Peer().Write(announce(60));
+        return first.IsHungUpOnWithin(std::chrono::milliseconds(500)) !=
+               second.IsHungUpOnWithin(std::chrono::milliseconds(500));
+    }));
+
+    // What was on its way is given back when its client goes.
+    EXPECT_TRUE(WaitUntil([&] {
+        CClient client(process.GetPort());
+        client.Peer().Write(Job(PacketType::FrameJob, 0, FarOut({2000, 2000})));
+        return client.ReadsFrames(1);
     }));
 }
 
