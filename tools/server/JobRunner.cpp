@@ -107,12 +107,6 @@ void CJobRunner::OnSent()
     }
 }
 
-bool CJobRunner::IsBusy() const
-{
-    return !m_frames.empty() || !m_strips.empty() ||
-           std::ranges::any_of(m_slots, [](const StripSlot& slot) { return slot.request.has_value(); });
-}
-
 std::optional<int> CJobRunner::GetFrameProgress() const
 {
     if (m_frames.empty() || m_engine.GetRequest().height <= 0)
@@ -228,7 +222,6 @@ void CJobRunner::OnStripDone(int renderer)
     m_client.Send(
         PacketType::StripResult, BytesOf(result),
         QByteArray(reinterpret_cast<const char*>(counts.data()), static_cast<qsizetype>(counts.size())));
-    emit Answered();
 }
 
 bool CJobRunner::StartFrame()
@@ -276,7 +269,6 @@ void CJobRunner::OnFrameDone()
     m_frames.pop_front();
     const bool goesOn = m_frames.empty() || (ClaimForFrames() && StartFrame());
     m_client.Send(PacketType::FrameResult, BytesOf(result), std::move(pixels));
-    emit Answered();
     if (!goesOn) {
         Cancel();
         m_client.HangUpWhenSent();

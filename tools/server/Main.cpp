@@ -58,8 +58,8 @@ int Run(const QCoreApplication& application)
     const QCommandLineOption idle(
         "idle",
         Translate(
-            "Hang up on a client that has asked for nothing for so many seconds, once its work is done; "
-            "0 for never. Default: 600."),
+            "Hang up on a client that has not taken this server on and has asked for nothing for so many "
+            "seconds; 0 for never. Default: 600."),
         "SECONDS", "600");
     const QCommandLineOption connect(
         "connect",

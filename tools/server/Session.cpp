@@ -31,7 +31,6 @@ CSession::CSession(const ServerSettings& settings, CMemoryBudget& budget, QObjec
         m_idleTimer.setSingleShot(true);
         m_idleTimer.setInterval(settings.idleLimit);
         connect(&m_idleTimer, &QTimer::timeout, this, &CSession::OnIdle);
-        connect(&m_jobs, &CJobRunner::Answered, &m_idleTimer, qOverload<>(&QTimer::start));
         m_idleTimer.start();
     }
 }
@@ -70,7 +69,9 @@ void CSession::TakePackets()
         if (!packet)
             return;
         m_inflow.Taken(static_cast<uint64_t>(packet->payload.size()));
-        if (m_idleTimer.interval() > 0)
+        m_hasAsked = true;
+        m_heardAt = std::chrono::steady_clock::now();
+        if (m_idleTimer.isActive())
             m_idleTimer.start();
         if (!OnPacket(*packet)) {
             m_connection.Disconnect();
@@ -78,6 +79,8 @@ void CSession::TakePackets()
         }
         if (!m_joined && packet->type != PacketType::InfoRequest &&
             packet->type != PacketType::HostNameRequest && packet->type != PacketType::SysInfoRequest) {
+            // A client may think for as long as it likes once it has taken this server on.
+            m_idleTimer.stop();
             m_joined = true;
             emit Joined();
         }
@@ -86,10 +89,7 @@ void CSession::TakePackets()
 
 void CSession::OnIdle()
 {
-    if (m_jobs.IsBusy())
-        m_idleTimer.start();
-    else
-        m_connection.Disconnect();
+    m_connection.Disconnect();
 }
 
 bool CSession::OnPacket(const Packet& packet)

@@ -51,6 +51,12 @@ public:
         m_peer.Write(PacketBytes(3, Words({0, 0})));
         return m_greeted && m_peer.Await(PacketType::HostNameReply);
     }
+    /// Does what the program does once it has listed a server, and waits until the server has taken that in.
+    bool TakesOn()
+    {
+        m_peer.Write(PacketBytes(9, Words({0, 0})));
+        return IsServed();
+    }
     /// Whether that many frames come, whole. The header of the first may have been read already.
     bool ReadsFrames(int count, QByteArray header = {})
     {
@@ -174,14 +180,48 @@ TEST(ServerProgram, RefusesAPacketThatItsMemoryCannotHoldAtItsHeader)
     }));
 }
 
-TEST(ServerProgram, HangsUpOnClientsThatSayNothing)
+TEST(ServerProgram, HangsUpOnlyOnStrangersThatSayNothing)
 {
     const CServerProcess process({"--threads", "1", "--idle", "1"});
-    std::vector<std::unique_ptr<CClient>> silent;
-    for (int place = 0; place < 32; ++place)
-        silent.push_back(std::make_unique<CClient>(process.GetPort()));
-    EXPECT_TRUE(WaitUntil([&] { return CClient(process.GetPort()).IsServed(); }));
-    EXPECT_TRUE(silent.front()->IsHungUpOn());
+    CServerList servers;
+    CServer* listed = process.ConnectTo(servers);
+    ASSERT_TRUE(listed);
+    CClient stranger(process.GetPort());
+    EXPECT_TRUE(stranger.IsHungUpOn());
+    // The program that lists the server has been silent for longer than the stranger.
+    EXPECT_TRUE(listed->QueryHostName());
+}
+
+TEST(ServerProgram, AStrangerGivesUpItsPlaceToANewcomerButAClientNever)
+{
+    const CServerProcess process({"--threads", "1"});
+    std::vector<std::unique_ptr<CClient>> clients;
+    const auto addClients = [&](int count) {
+        for (int client = 0; client < count; ++client) {
+            clients.push_back(std::make_unique<CClient>(process.GetPort()));
+            if (!clients.back()->TakesOn())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(addClients(16));
+    std::vector<std::unique_ptr<CClient>> strangers;
+    for (int place = 0; place < 16; ++place)
+        strangers.push_back(std::make_unique<CClient>(process.GetPort()));
+    // One that has asked something goes after all those that have asked nothing, however long ago.
+    ASSERT_TRUE(strangers.front()->IsServed());
+
+    CClient newcomer(process.GetPort());
+    EXPECT_TRUE(newcomer.IsServed());
+    EXPECT_TRUE(strangers[1]->IsHungUpOn());
+    EXPECT_TRUE(strangers.front()->IsServed());
+
+    // Once every place belongs to a client, a newcomer is turned away.
+    strangers.clear();
+    ASSERT_TRUE(addClients(16));
+    ASSERT_TRUE(WaitUntil([&] { return CClient(process.GetPort()).IsHungUpOn(); }));
+    for (const auto& client : clients)
+        EXPECT_TRUE(client->IsServed());
 }
 
 TEST(ServerProgram, AServerThatIsTurnedAwaySaysSoAndFails)
