@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     /// The longest payload that the peer may send, where the packet's type allows that much; a longer one
     /// ends the connection. Any thread.
     void SetPayloadLimit(uint32_t bytes) { m_payloadLimit = bytes; }
+    /// Asked on the reader thread with the length of each payload that the peer announces within the limit,
+    /// before any of it is read: false ends the connection. Set it before connecting.
+    void SetPayloadAdmission(std::function<bool(uint32_t)> admit) { m_admit = std::move(admit); }
 
     /// The oldest packet that has arrived. Nothing when WaitForPacket has taken the announced one.
     std::optional<Packet> TakePacket();
@@ -83,6 +87,7 @@ private:
     int m_cookie = -1;
     QString m_errorText;
     std::atomic<uint32_t> m_payloadLimit = MaxLargePayload;
+    std::function<bool(uint32_t)> m_admit;
     std::future<bool> m_handshake;
     std::jthread m_reader;
 };
