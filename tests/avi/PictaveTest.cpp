@@ -214,6 +214,40 @@ TEST(Pictave, KeyFramesAndPFramesComeAsOftenAsAskedThroughCuts)
               "frames in a row, so it needs more P Frames Per Key.");
 }
 
+TEST(Pictave, KeyFramesComeOnTheirGridWithAsManyPFramesBetweenAsAsked)
+{
+    // Where runs of equal length would give the count, and where they would not.
+    const struct {
+        const char* name;
+        int keyFrameRate;
+        int pFramesPerKey;
+    } cases[] = {
+        {"MPEG-4", 30, 3}, {"MPEG-4", 15, 1}, {"MPEG-4", 10, 2},   {"MPEG-4", 60, 6}, {"MPEG-4", 10, 5},
+        {"MPEG-4", 10, 7}, {"MPEG-4", 20, 1}, {"H.264", 30, 7},    {"H.264", 30, 14}, {"H.264", 10, 4},
+        {"H.264", 10, 7},  {"H.264", 35, 2},  {"MPEG-4", 584, 40},
+    };
+    for (const auto& [name, keyFrameRate, pFramesPerKey] : cases) {
+        // Ending within a run of B frames, and just before a key frame.
+        for (const int frames : {2 * keyFrameRate + keyFrameRate / 2, 3 * keyFrameRate - 1}) {
+            SCOPED_TRACE(qPrintable(
+                QString("%1 %2 %3 in %4 frames").arg(name).arg(keyFrameRate).arg(pFramesPerKey).arg(frames)));
+            const QString path = WriteMovie(
+                {name, {}, {.quality = 0.5, .keyFrameRate = keyFrameRate, .pFramesPerKey = pFramesPerKey}},
+                Small, frames);
+            QString keys(frames, '0');
+            for (int number = 0; number < frames; number += keyFrameRate)
+                keys[number] = '1';
+            EXPECT_EQ(ProbeMovie(path, "frame=key_frame").join(""), keys);
+            const QStringList runs = ProbeMovie(path, "frame=pict_type").join("").split('I');
+            ASSERT_EQ(runs.size(), 4);
+            for (const QString& run : runs.mid(1, 2)) {
+                EXPECT_EQ(run.count('P'), pFramesPerKey) << qPrintable(run);
+                EXPECT_FALSE(run.contains(QString(17, 'B'))) << qPrintable(run);
+            }
+        }
+    }
+}
+
 TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
 {
     const QString path = WriteBytes(HomePath("movies/old.avi"), "old");
@@ -226,6 +260,14 @@ TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
         {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor is not installed."},
         {{"H.264", "nonsense"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor's conf"},
         {{"MPEG-4"}, {9000, 16, 24, 25}, path, "Can't connect to AVI Compressor."},
+        {{"MPEG-4", {}, {.keyFrameRate = 10, .pFramesPerKey = 10}},
+         Small,
+         path,
+         "Can't connect to AVI Compressor.\nP Frames Per Key must be less than Key Frame Every"},
+        {{"MPEG-4", {}, {.keyFrameRate = 585, .pFramesPerKey = 40}},
+         Small,
+         path,
+         "Can't connect to AVI Compressor.\nThis compressor puts key frames no more than 600 frames apart"},
         {{Uncompressed}, {64, 48, 8, 25}, path, "Can't connect to AVI Mux."},
         {{Uncompressed}, {-64, 48, 24, 25}, path, "Can't connect to AVI Mux."},
         {{Uncompressed}, {64, 48, 24, 0}, path, "Can't connect to AVI Mux.\nAn AVI file can't have"},

@@ -2,18 +2,32 @@
 
 #include <algorithm>
 
-namespace {
-
-// The B frames before each P frame, so that the frames from one key frame to the next hold as many P frames
-// as asked, or as near to that as runs of equal length allow.
-int CountBFrames(const CCompressor::Parms& parms, bool closedGops)
+// Between two key frames come the P frames, each after a run of B frames. Where B frames may look ahead to
+// the next key frame, that key frame ends a run too; where they may not, a P frame comes just before it. The
+// runs are spread as evenly as they go, so that no two differ by more than a frame, and every count of P
+// frames that keeps them within the limit is met.
+CCompressor::FrameRuns::FrameRuns(const Parms& parms, bool closedGops)
+    : keyFrameRate(parms.keyFrameRate)
+    , span(closedGops ? keyFrameRate - 1 : keyFrameRate)
+    , anchors(closedGops ? parms.pFramesPerKey : parms.pFramesPerKey + 1)
 {
-    if (parms.pFramesPerKey <= 0 || parms.pFramesPerKey >= parms.keyFrameRate)
-        return 0;
-    // Where B frames may look ahead to the next key frame, the last of them need no P frame after them.
-    return closedGops ? (parms.keyFrameRate - 2) / parms.pFramesPerKey
-                      : (parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1);
 }
+
+int CCompressor::FrameRuns::CountLongest() const
+{
+    return static_cast<int>((span - 1) / anchors);
+}
+
+AVPictureType CCompressor::FrameRuns::GetType(int64_t number) const
+{
+    const int64_t offset = number % keyFrameRate;
+    if (offset == 0)
+        return AV_PICTURE_TYPE_I;
+    // A frame ends a run where the share of the anchors that the frames up to it take grows by one.
+    return offset * anchors / span > (offset - 1) * anchors / span ? AV_PICTURE_TYPE_P : AV_PICTURE_TYPE_B;
+}
+
+namespace {
 
 // Widens 5-bit channels by repeating their top bits below them, so that 31 becomes 255, as players show
 // such pictures.
@@ -58,7 +72,7 @@ Result CCompressor::SetCount(CompressionCap cap, int32_t Parms::*setting, int32_
 
 int CCompressor::GetFewestPFramesPerKey() const
 {
-    // The least number for which CountBFrames stays within the limit.
+    // The least number for which the longest run stays within the limit.
     const int32_t keyFrameRate = m_parms.keyFrameRate;
     if (!Can(CompressionCap::BFrame) || keyFrameRate <= 0)
         return 0;
@@ -66,9 +80,30 @@ int CCompressor::GetFewestPFramesPerKey() const
                               : (keyFrameRate - 1) / (MaxBFrames + 1);
 }
 
-bool CCompressor::CanMeetSettings() const
+int CCompressor::GetLongestKeyFrameRate() const
 {
-    return m_parms.pFramesPerKey <= 0 || m_parms.pFramesPerKey >= GetFewestPFramesPerKey();
+    if (m_codec.longestGop <= 0)
+        return 0;
+    // B frames look ahead, by a run at most, and the encoder counts those frames too.
+    return HasBFrames() && !m_codec.closedGops ? m_codec.longestGop - MaxBFrames : m_codec.longestGop;
+}
+
+bool CCompressor::HasBFrames() const
+{
+    return m_parms.pFramesPerKey > 0 && m_parms.pFramesPerKey < m_parms.keyFrameRate - 1;
+}
+
+Result CCompressor::CheckSettings() const
+{
+    const int32_t keyFrameRate = m_parms.keyFrameRate;
+    const int32_t pFrames = m_parms.pFramesPerKey;
+    if (pFrames > 0 && pFrames < GetFewestPFramesPerKey())
+        return Result::TooManyBFrames;
+    if (pFrames > 0 && keyFrameRate > 0 && pFrames >= keyFrameRate)
+        return Result::TooManyPFrames;
+    if (const int longest = GetLongestKeyFrameRate(); longest > 0 && keyFrameRate > longest)
+        return Result::KeyFramesTooFarApart;
+    return Result::Ok;
 }
 
 Result CCompressor::SetState(const QByteArray& state)
@@ -87,8 +122,8 @@ Result CCompressor::ReceiveConnection(const MediaType& type)
     AVPixelFormat inputFormat = GetPixelFormat(type.subtype);
     if (inputFormat == AV_PIX_FMT_NONE)
         return Result::TypeNotAccepted;
-    if (!CanMeetSettings())
-        return Result::TooManyBFrames;
+    if (const Result result = CheckSettings(); Failed(result))
+        return result;
     m_video = *type.format;
     m_wideRows.clear();
     if (inputFormat == AV_PIX_FMT_RGB555LE) {
@@ -150,10 +185,17 @@ void CCompressor::ApplySettings()
         if (m_codec.noSceneCuts)
             av_opt_set(m_encoder->priv_data, "sc_threshold", m_codec.noSceneCuts, 0);
     }
-    m_encoder->max_b_frames = CountBFrames(m_parms, m_codec.closedGops);
-    // Left to itself, an encoder would treat the number of B frames as a mere limit.
-    if (m_encoder->max_b_frames > 0)
+    m_runs.reset();
+    if (HasBFrames()) {
+        // Each frame is told its type, as an encoder left to itself would make every run as long as the
+        // longest, and would count its way to key frames of its own.
+        m_runs.emplace(m_parms, m_codec.closedGops);
+        m_encoder->max_b_frames = m_runs->CountLongest();
         av_opt_set_int(m_encoder->priv_data, "b_strategy", 0, 0);
+        // Counting the frames that B frames look ahead past, it would reach a key frame of its own first.
+        if (!m_codec.closedGops)
+            m_encoder->gop_size += MaxBFrames;
+    }
     if (!m_state.isEmpty())
         av_opt_set(m_encoder->priv_data, m_codec.choice->option, m_state.constData(), 0);
 }
@@ -199,6 +241,7 @@ Result CCompressor::Receive(const MediaSample& sample)
     m_frameDuration = sample.stop - sample.start;
     m_frame->pts = sample.start / m_frameDuration;
     m_frame->quality = m_encoder->global_quality;
+    m_frame->pict_type = m_runs ? m_runs->GetType(m_frame->pts) : AV_PICTURE_TYPE_NONE;
     return Encode(m_frame.get());
 }
 
