@@ -46,6 +46,21 @@ QString WriteMovie(const CVideoComprState& compressor, const tagPICTAVE_PARMS& p
     return path;
 }
 
+// Its one frame, at quality 1, decoded.
+CDib WriteFrame(const QString& compressor, const CDib& frame)
+{
+    const tagPICTAVE_PARMS parms{frame.GetWidth(), frame.GetHeight(), frame.GetBitCount(), 25};
+    const QString path = HomePath("frame.avi");
+    CAviFile file;
+    EXPECT_TRUE(file.Open(parms, path, {compressor, {}, {.quality = 1}})) << qPrintable(file.GetErrorText());
+    EXPECT_TRUE(file.AddFrame(frame));
+    EXPECT_TRUE(file.Close());
+    std::vector<CDib> frames = DecodeMovie(path);
+    EXPECT_EQ(frames.size(), 1);
+    frames.resize(1);
+    return std::move(frames.front());
+}
+
 double MeanDifference(const CDib& a, const CDib& b)
 {
     double sum = 0;
@@ -121,17 +136,7 @@ TEST(Pictave, SixteenBitFramesComeBackAsFromAnUncompressedFile)
         for (int x = 0; x < parms.width; ++x)
             *pixel++ = static_cast<uint16_t>((y / 2) << 10 | (x / 3) << 5 | (x + y) / 5);
     }
-    const auto write = [&](const QString& name) {
-        const QString path = HomePath(name + ".avi");
-        CAviFile file;
-        EXPECT_TRUE(file.Open(parms, path, {name, {}, {.quality = 1}})) << qPrintable(file.GetErrorText());
-        EXPECT_TRUE(file.AddFrame(frame));
-        EXPECT_TRUE(file.Close());
-        std::vector<CDib> frames = DecodeMovie(path);
-        EXPECT_EQ(frames.size(), 1);
-        frames.resize(1);
-        return std::move(frames.front());
-    };
+    const auto write = [&](const QString& name) { return WriteFrame(name, frame); };
     const CDib expected = write(Uncompressed);
     ASSERT_EQ(expected.GetSize(), QSize(parms.width, parms.height));
     for (const char* name : {"FFV1 (Lossless)", "HuffYUV (Lossless)", "Ut Video (Lossless)"})
@@ -144,6 +149,47 @@ TEST(Pictave, SixteenBitFramesComeBackAsFromAnUncompressedFile)
             bias += decoded.GetBits()[i] - expected.GetBits()[i];
         EXPECT_LT(std::abs(bias / static_cast<double>(expected.GetBits().size())), 2) << name;
         EXPECT_LE(MeanDifference(decoded, expected), 3) << name;
+    }
+}
+
+TEST(Pictave, EveryColumnOfAnOddWidthIsAsRightAsAtTheEvenWidthOneLarger)
+{
+    // Strong colours, the same over each pair of columns, so that an even width loses none of them.
+    const auto makeFrame = [](int width, int bitCount) {
+        CDib frame;
+        EXPECT_TRUE(frame.Create(width, 32, bitCount));
+        for (int y = 0; y < frame.GetHeight(); ++y) {
+            uint8_t* pixel = frame.GetRow(y);
+            for (int x = 0; x < width; ++x) {
+                const int pair = x / 2;
+                const int blue = pair * 255 / 160;
+                const int green = static_cast<int>(128 + 120 * std::sin((pair + y) / 3.0));
+                const int red = pair % 3 * 120;
+                if (bitCount == 16) {
+                    const auto value =
+                        static_cast<uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | blue >> 3);
+                    *pixel++ = static_cast<uint8_t>(value);
+                    *pixel++ = static_cast<uint8_t>(value >> 8);
+                } else {
+                    *pixel++ = static_cast<uint8_t>(blue);
+                    *pixel++ = static_cast<uint8_t>(green);
+                    *pixel++ = static_cast<uint8_t>(red);
+                    if (bitCount == 32)
+                        *pixel++ = 0;
+                }
+            }
+        }
+        return frame;
+    };
+    for (const char* name : {"MPEG-4", "Motion JPEG"}) {
+        for (const int bitCount : {16, 24, 32}) {
+            SCOPED_TRACE(qPrintable(QString("%1 at %2 bits").arg(name).arg(bitCount)));
+            const CDib even = WriteFrame(name, makeFrame(322, bitCount));
+            const CDib odd = WriteFrame(name, makeFrame(321, bitCount));
+            ASSERT_EQ(odd.GetSize(), QSize(321, 32));
+            // Columns beyond the odd width are not compared.
+            EXPECT_LE(WorstColumnDifference(odd, even), 1);
+        }
     }
 }
 
@@ -171,6 +217,7 @@ TEST(Pictave, SettingsReachTheEncoder)
     for (const char* name : {"H.264", "MPEG-4", "FFV1 (Lossless)"}) {
         const QString path = WriteMovie({name, {}, {.quality = 0.9, .keyFrameRate = 5}}, Small, 11);
         EXPECT_EQ(ProbeMovie(path, "frame=key_frame").join(""), "10000100001") << name;
+        EXPECT_FALSE(ProbeMovie(path, "frame=pict_type").contains("B")) << name;
     }
 }
 

@@ -1,5 +1,10 @@
 #include "avi/graph/filters/Compressor.h"
 
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+}
+
 #include <algorithm>
 
 // Between two key frames come the P frames, each after a run of B frames. Where B frames may look ahead to
@@ -16,6 +21,11 @@ CCompressor::FrameRuns::FrameRuns(const Parms& parms, bool closedGops)
 int CCompressor::FrameRuns::CountLongest() const
 {
     return static_cast<int>((span - 1) / anchors);
+}
+
+bool CCompressor::FrameRuns::AreEqual() const
+{
+    return span % anchors == 0;
 }
 
 AVPictureType CCompressor::FrameRuns::GetType(int64_t number) const
@@ -125,13 +135,9 @@ Result CCompressor::ReceiveConnection(const MediaType& type)
     if (const Result result = CheckSettings(); Failed(result))
         return result;
     m_video = *type.format;
-    m_wideRows.clear();
-    if (inputFormat == AV_PIX_FMT_RGB555LE) {
-        // The converter reads whole vectors, and so a little past the last pixel.
-        constexpr size_t Slack = 64;
-        m_wideRows.resize(static_cast<size_t>(m_video.width) * 3 * m_video.height + Slack);
+    m_widen = inputFormat == AV_PIX_FMT_RGB555LE;
+    if (m_widen)
         inputFormat = AV_PIX_FMT_BGR24;
-    }
     const Result result = OpenEncoder(inputFormat);
     if (Failed(result))
         BreakConnection();
@@ -163,9 +169,30 @@ Result CCompressor::OpenEncoder(AVPixelFormat inputFormat)
         m_encoder->colorspace = AVCOL_SPC_SMPTE170M;
     ApplySettings();
 
-    // Without full chroma on input, the last column of an odd width would take half its colour from beyond
-    // the picture.
-    m_converter.reset(sws_getContext(width, height, inputFormat, width, height, format,
+    // Colour halved across the width pairs the columns. At an odd width the last one is paired with a copy
+    // of itself, so that each pair, and the colour of each column, is as at the even width one larger.
+    const bool pairLast = width % 2 != 0 && av_pix_fmt_desc_get(format)->log2_chroma_w > 0;
+    const int convertedWidth = pairLast ? width + 1 : width;
+    m_rows.clear();
+    m_pixelSize = av_get_padded_bits_per_pixel(av_pix_fmt_desc_get(inputFormat)) / 8;
+    if (m_widen || pairLast) {
+        // The converter reads whole vectors, and so a little past the last pixel.
+        constexpr size_t Slack = 64;
+        m_rows.resize(static_cast<size_t>(convertedWidth) * m_pixelSize * height + Slack);
+    }
+    m_evenFrame.reset();
+    if (pairLast) {
+        m_evenFrame.reset(av_frame_alloc());
+        if (!m_evenFrame)
+            return Result::OutOfMemory;
+        m_evenFrame->width = convertedWidth;
+        m_evenFrame->height = height;
+        m_evenFrame->format = format;
+        if (const int code = av_frame_get_buffer(m_evenFrame.get(), 0); code < 0)
+            return ResultFromFfmpeg(code);
+    }
+    // Colour is taken from every pixel before it is halved, not from every other one.
+    m_converter.reset(sws_getContext(convertedWidth, height, inputFormat, convertedWidth, height, format,
                                      SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
                                      nullptr));
     if (!m_converter || avcodec_open2(m_encoder.get(), nullptr, nullptr) < 0)
@@ -185,13 +212,17 @@ void CCompressor::ApplySettings()
         if (m_codec.noSceneCuts)
             av_opt_set(m_encoder->priv_data, "sc_threshold", m_codec.noSceneCuts, 0);
     }
+    m_encoder->max_b_frames = 0;
     m_runs.reset();
     if (HasBFrames()) {
-        // Each frame is told its type, as an encoder left to itself would make every run as long as the
-        // longest, and would count its way to key frames of its own.
-        m_runs.emplace(m_parms, m_codec.closedGops);
-        m_encoder->max_b_frames = m_runs->CountLongest();
+        const FrameRuns runs(m_parms, m_codec.closedGops);
+        m_encoder->max_b_frames = runs.CountLongest();
+        // Left to itself, an encoder would treat the number of B frames as a mere limit.
         av_opt_set_int(m_encoder->priv_data, "b_strategy", 0, 0);
+        // It would also make every run as long as the longest, and one whose B frames look ahead past the
+        // next key frame would count its way to key frames of its own: there, each frame is told its type.
+        if (!m_codec.closedGops || !runs.AreEqual())
+            m_runs = runs;
         // Counting the frames that B frames look ahead past, it would reach a key frame of its own first.
         if (!m_codec.closedGops)
             m_encoder->gop_size += MaxBFrames;
@@ -205,6 +236,7 @@ void CCompressor::BreakConnection()
     m_encoder.reset();
     m_description.reset();
     m_converter.reset();
+    m_evenFrame.reset();
     m_frame.reset();
     m_packet.reset();
 }
@@ -226,17 +258,30 @@ Result CCompressor::Receive(const MediaSample& sample)
     const auto stride = static_cast<int>(m_video.GetStride());
     const uint8_t* topRow[AV_NUM_DATA_POINTERS] = {sample.data.last(stride).data()};
     int downwards[AV_NUM_DATA_POINTERS] = {-stride};
-    if (!m_wideRows.empty()) {
-        const int wideStride = m_video.width * 3;
-        for (int y = 0; y < m_video.height; ++y)
-            WidenRgb555(topRow[0] - ptrdiff_t{y} * stride, m_video.width,
-                        &m_wideRows[static_cast<size_t>(y) * wideStride]);
-        topRow[0] = m_wideRows.data();
-        downwards[0] = wideStride;
+    if (!m_rows.empty()) {
+        const int width = m_video.width;
+        const int rowSize = (m_evenFrame ? m_evenFrame->width : width) * m_pixelSize;
+        for (int y = 0; y < m_video.height; ++y) {
+            const uint8_t* source = topRow[0] - ptrdiff_t{y} * stride;
+            uint8_t* row = &m_rows[static_cast<size_t>(y) * rowSize];
+            if (m_widen)
+                WidenRgb555(source, width, row);
+            else
+                std::copy_n(source, width * m_pixelSize, row);
+            if (m_evenFrame)
+                std::copy_n(row + (width - 1) * m_pixelSize, m_pixelSize, row + width * m_pixelSize);
+        }
+        topRow[0] = m_rows.data();
+        downwards[0] = rowSize;
     }
-    if (sws_scale(m_converter.get(), topRow, downwards, 0, m_video.height, m_frame->data, m_frame->linesize) <
-        0)
+    AVFrame& converted = m_evenFrame ? *m_evenFrame : *m_frame;
+    if (sws_scale(m_converter.get(), topRow, downwards, 0, m_video.height, converted.data,
+                  converted.linesize) < 0)
         return Result::CodecFailed;
+    if (m_evenFrame)
+        av_image_copy(m_frame->data, m_frame->linesize, const_cast<const uint8_t**>(m_evenFrame->data),
+                      m_evenFrame->linesize, static_cast<AVPixelFormat>(m_frame->format), m_video.width,
+                      m_video.height);
 
     m_frameDuration = sample.stop - sample.start;
     m_frame->pts = sample.start / m_frameDuration;

@@ -50,6 +50,7 @@ private:
 
         FrameRuns(const Parms& parms, bool closedGops);
         int CountLongest() const;
+        bool AreEqual() const;
         AVPictureType GetType(int64_t number) const;
     };
 
@@ -75,6 +76,11 @@ private:
     FfmpegPtr<SwsContext> m_converter;
     FfmpegPtr<AVFrame> m_frame;
     FfmpegPtr<AVPacket> m_packet;
-    std::optional<FrameRuns> m_runs;  ///< The type of each frame, where it has B frames.
-    std::vector<uint8_t> m_wideRows;  ///< 16-bit frames at 24 bits, top-down; empty for other depths.
+    std::optional<FrameRuns> m_runs;  ///< The type of each frame, where the encoder is told it.
+    FfmpegPtr<AVFrame> m_evenFrame;   ///< At an odd width, the frame converted one column wider.
+    bool m_widen = false;             ///< Whether 16-bit frames are widened to 24 bits.
+    int m_pixelSize = 0;              ///< Of the frames that the converter reads.
+    /// The frames that the converter reads, top-down, where they are not the samples themselves: widened, or
+    /// with the last column twice.
+    std::vector<uint8_t> m_rows;
 };
