@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -46,8 +47,8 @@ QString WriteMovie(const CVideoComprState& compressor, const tagPICTAVE_PARMS& p
     return path;
 }
 
-// Its one frame, at quality 1, decoded.
-CDib WriteFrame(const QString& compressor, const CDib& frame)
+// Its one frame, at quality 1.
+QString WriteFrameMovie(const QString& compressor, const CDib& frame)
 {
     const tagPICTAVE_PARMS parms{frame.GetWidth(), frame.GetHeight(), frame.GetBitCount(), 25};
     const QString path = HomePath("frame.avi");
@@ -55,10 +56,48 @@ CDib WriteFrame(const QString& compressor, const CDib& frame)
     EXPECT_TRUE(file.Open(parms, path, {compressor, {}, {.quality = 1}})) << qPrintable(file.GetErrorText());
     EXPECT_TRUE(file.AddFrame(frame));
     EXPECT_TRUE(file.Close());
-    std::vector<CDib> frames = DecodeMovie(path);
+    return path;
+}
+
+CDib WriteFrame(const QString& compressor, const CDib& frame)
+{
+    std::vector<CDib> frames = DecodeMovie(WriteFrameMovie(compressor, frame));
     EXPECT_EQ(frames.size(), 1);
     frames.resize(1);
     return std::move(frames.front());
+}
+
+// Of the line of any plane of a picture with colour at half the width and height that differs most from that
+// of a larger picture at its top left.
+double WorstPlaneLineDifference(const QByteArray& planes, QSize size, const QByteArray& larger,
+                                QSize largerSize)
+{
+    double worst = 0;
+    qsizetype offset = 0;
+    qsizetype largerOffset = 0;
+    for (const int shift : {0, 1, 1}) {
+        const auto halve = [shift](int length) { return (length + shift) >> shift; };
+        const int width = halve(size.width());
+        const int height = halve(size.height());
+        const int largerWidth = halve(largerSize.width());
+        std::vector<double> columns(width);
+        std::vector<double> rows(height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int difference =
+                    std::abs(static_cast<uint8_t>(planes[offset + y * width + x]) -
+                             static_cast<uint8_t>(larger[largerOffset + y * largerWidth + x]));
+                columns[x] += difference;
+                rows[y] += difference;
+            }
+        }
+        worst = std::max({worst, std::ranges::max(columns) / height, std::ranges::max(rows) / width});
+        offset += qsizetype{width} * height;
+        largerOffset += qsizetype{largerWidth} * halve(largerSize.height());
+    }
+    EXPECT_EQ(offset, planes.size());
+    EXPECT_EQ(largerOffset, larger.size());
+    return worst;
 }
 
 double MeanDifference(const CDib& a, const CDib& b)
@@ -69,19 +108,20 @@ double MeanDifference(const CDib& a, const CDib& b)
     return sum / static_cast<double>(a.GetBits().size());
 }
 
-// Of the column that differs most, so that a fault at an edge is not lost in the mean.
-double WorstColumnDifference(const CDib& a, const CDib& b)
+// Of the column or row that differs most, so that a fault at an edge is not lost in the mean.
+double WorstLineDifference(const CDib& a, const CDib& b)
 {
-    double worst = 0;
-    for (int x = 0; x < a.GetWidth(); ++x) {
-        double sum = 0;
-        for (int y = 0; y < a.GetHeight(); ++y) {
-            for (int channel = 0; channel < 3; ++channel)
-                sum += std::abs(a.GetRow(y)[x * 3 + channel] - b.GetRow(y)[x * 3 + channel]);
+    std::vector<double> columns(a.GetWidth());
+    std::vector<double> rows(a.GetHeight());
+    for (int y = 0; y < a.GetHeight(); ++y) {
+        for (int x = 0; x < a.GetWidth() * 3; ++x) {
+            const int difference = std::abs(a.GetRow(y)[x] - b.GetRow(y)[x]);
+            columns[x / 3] += difference;
+            rows[y] += difference;
         }
-        worst = std::max(worst, sum / (a.GetHeight() * 3));
     }
-    return worst;
+    return std::max(std::ranges::max(columns) / (a.GetHeight() * 3),
+                    std::ranges::max(rows) / (a.GetWidth() * 3));
 }
 
 void ExpectFrames(const QString& path, const tagPICTAVE_PARMS& parms, int count, double tolerance)
@@ -92,7 +132,7 @@ void ExpectFrames(const QString& path, const tagPICTAVE_PARMS& parms, int count,
         ASSERT_EQ(frames[number].GetSize(), QSize(parms.width, parms.height));
         const CDib expected = MakeFrame(parms, number);
         EXPECT_LE(MeanDifference(frames[number], expected), tolerance) << number;
-        EXPECT_LE(WorstColumnDifference(frames[number], expected), 2 * tolerance) << number;
+        EXPECT_LE(WorstLineDifference(frames[number], expected), 2 * tolerance) << number;
     }
 }
 
@@ -152,19 +192,21 @@ TEST(Pictave, SixteenBitFramesComeBackAsFromAnUncompressedFile)
     }
 }
 
-TEST(Pictave, EveryColumnOfAnOddWidthIsAsRightAsAtTheEvenWidthOneLarger)
+TEST(Pictave, EveryPixelOfAnOddSizeIsAsRightAsAtTheEvenSizeOneLarger)
 {
-    // Strong colours, the same over each pair of columns, so that an even width loses none of them.
-    const auto makeFrame = [](int width, int bitCount) {
+    // Strong colours, the same over each pair of columns and each pair of rows from the top, so that an even
+    // size loses none of them.
+    const auto makeFrame = [](QSize size, int bitCount) {
         CDib frame;
-        EXPECT_TRUE(frame.Create(width, 32, bitCount));
-        for (int y = 0; y < frame.GetHeight(); ++y) {
+        EXPECT_TRUE(frame.Create(size.width(), size.height(), bitCount));
+        for (int y = 0; y < size.height(); ++y) {
             uint8_t* pixel = frame.GetRow(y);
-            for (int x = 0; x < width; ++x) {
-                const int pair = x / 2;
-                const int blue = pair * 255 / 160;
-                const int green = static_cast<int>(128 + 120 * std::sin((pair + y) / 3.0));
-                const int red = pair % 3 * 120;
+            const int rows = (size.height() - 1 - y) / 2;
+            for (int x = 0; x < size.width(); ++x) {
+                const int columns = x / 2;
+                const int blue = columns * 255 / 160;
+                const int green = static_cast<int>(128 + 120 * std::sin((columns + rows) / 3.0));
+                const int red = (columns + rows) % 3 * 120;
                 if (bitCount == 16) {
                     const auto value =
                         static_cast<uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | blue >> 3);
@@ -181,14 +223,19 @@ TEST(Pictave, EveryColumnOfAnOddWidthIsAsRightAsAtTheEvenWidthOneLarger)
         }
         return frame;
     };
+    const std::pair<QSize, int> cases[] = {{{321, 32}, 24}, {{64, 33}, 24}, {{321, 33}, 16}, {{321, 33}, 32}};
     for (const char* name : {"MPEG-4", "Motion JPEG"}) {
-        for (const int bitCount : {16, 24, 32}) {
-            SCOPED_TRACE(qPrintable(QString("%1 at %2 bits").arg(name).arg(bitCount)));
-            const CDib even = WriteFrame(name, makeFrame(322, bitCount));
-            const CDib odd = WriteFrame(name, makeFrame(321, bitCount));
-            ASSERT_EQ(odd.GetSize(), QSize(321, 32));
-            // Columns beyond the odd width are not compared.
-            EXPECT_LE(WorstColumnDifference(odd, even), 1);
+        for (const auto& [size, bitCount] : cases) {
+            SCOPED_TRACE(qPrintable(QString("%1 at %2 x %3, %4 bits")
+                                        .arg(name)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(bitCount)));
+            const QSize even(size.width() + size.width() % 2, size.height() + size.height() % 2);
+            const QByteArray odd = DecodePlanes(WriteFrameMovie(name, makeFrame(size, bitCount)));
+            EXPECT_LE(WorstPlaneLineDifference(
+                          odd, size, DecodePlanes(WriteFrameMovie(name, makeFrame(even, bitCount))), even),
+                      1);
         }
     }
 }

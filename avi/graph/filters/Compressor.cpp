@@ -169,16 +169,19 @@ Result CCompressor::OpenEncoder(AVPixelFormat inputFormat)
         m_encoder->colorspace = AVCOL_SPC_SMPTE170M;
     ApplySettings();
 
-    // Colour halved across the width pairs the columns. At an odd width the last one is paired with a copy
-    // of itself, so that each pair, and the colour of each column, is as at the even width one larger.
-    const bool pairLast = width % 2 != 0 && av_pix_fmt_desc_get(format)->log2_chroma_w > 0;
-    const int convertedWidth = pairLast ? width + 1 : width;
+    // Colour at half the width or height pairs the columns or rows. At an odd size the last one is paired
+    // with a copy of itself, so that each pair, and the colour of each pixel, is as at the even size one
+    // larger.
+    const AVPixFmtDescriptor& layout = *av_pix_fmt_desc_get(format);
+    const int convertedWidth = width % 2 != 0 && layout.log2_chroma_w > 0 ? width + 1 : width;
+    const int convertedHeight = height % 2 != 0 && layout.log2_chroma_h > 0 ? height + 1 : height;
+    const bool pairLast = convertedWidth != width || convertedHeight != height;
     m_rows.clear();
     m_pixelSize = av_get_padded_bits_per_pixel(av_pix_fmt_desc_get(inputFormat)) / 8;
     if (m_widen || pairLast) {
         // The converter reads whole vectors, and so a little past the last pixel.
         constexpr size_t Slack = 64;
-        m_rows.resize(static_cast<size_t>(convertedWidth) * m_pixelSize * height + Slack);
+        m_rows.resize(static_cast<size_t>(convertedWidth) * m_pixelSize * convertedHeight + Slack);
     }
     m_evenFrame.reset();
     if (pairLast) {
@@ -186,15 +189,15 @@ Result CCompressor::OpenEncoder(AVPixelFormat inputFormat)
         if (!m_evenFrame)
             return Result::OutOfMemory;
         m_evenFrame->width = convertedWidth;
-        m_evenFrame->height = height;
+        m_evenFrame->height = convertedHeight;
         m_evenFrame->format = format;
         if (const int code = av_frame_get_buffer(m_evenFrame.get(), 0); code < 0)
             return ResultFromFfmpeg(code);
     }
     // Colour is taken from every pixel before it is halved, not from every other one.
-    m_converter.reset(sws_getContext(convertedWidth, height, inputFormat, convertedWidth, height, format,
-                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
-                                     nullptr));
+    m_converter.reset(
+        sws_getContext(convertedWidth, convertedHeight, inputFormat, convertedWidth, convertedHeight, format,
+                       SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr));
     if (!m_converter || avcodec_open2(m_encoder.get(), nullptr, nullptr) < 0)
         return Result::TypeNotAccepted;
     if (const int code = avcodec_parameters_from_context(m_description.get(), m_encoder.get()); code < 0)
@@ -259,23 +262,11 @@ Result CCompressor::Receive(const MediaSample& sample)
     const uint8_t* topRow[AV_NUM_DATA_POINTERS] = {sample.data.last(stride).data()};
     int downwards[AV_NUM_DATA_POINTERS] = {-stride};
     if (!m_rows.empty()) {
-        const int width = m_video.width;
-        const int rowSize = (m_evenFrame ? m_evenFrame->width : width) * m_pixelSize;
-        for (int y = 0; y < m_video.height; ++y) {
-            const uint8_t* source = topRow[0] - ptrdiff_t{y} * stride;
-            uint8_t* row = &m_rows[static_cast<size_t>(y) * rowSize];
-            if (m_widen)
-                WidenRgb555(source, width, row);
-            else
-                std::copy_n(source, width * m_pixelSize, row);
-            if (m_evenFrame)
-                std::copy_n(row + (width - 1) * m_pixelSize, m_pixelSize, row + width * m_pixelSize);
-        }
-        topRow[0] = m_rows.data();
-        downwards[0] = rowSize;
+        topRow[0] = StageRows(topRow[0], stride);
+        downwards[0] = GetConverted().width * m_pixelSize;
     }
-    AVFrame& converted = m_evenFrame ? *m_evenFrame : *m_frame;
-    if (sws_scale(m_converter.get(), topRow, downwards, 0, m_video.height, converted.data,
+    AVFrame& converted = GetConverted();
+    if (sws_scale(m_converter.get(), topRow, downwards, 0, converted.height, converted.data,
                   converted.linesize) < 0)
         return Result::CodecFailed;
     if (m_evenFrame)
@@ -288,6 +279,27 @@ Result CCompressor::Receive(const MediaSample& sample)
     m_frame->quality = m_encoder->global_quality;
     m_frame->pict_type = m_runs ? m_runs->GetType(m_frame->pts) : AV_PICTURE_TYPE_NONE;
     return Encode(m_frame.get());
+}
+
+const uint8_t* CCompressor::StageRows(const uint8_t* topRow, int stride)
+{
+    const int width = m_video.width;
+    const int height = m_video.height;
+    const AVFrame& converted = GetConverted();
+    const size_t rowSize = static_cast<size_t>(converted.width) * m_pixelSize;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* source = topRow - ptrdiff_t{y} * stride;
+        uint8_t* row = &m_rows[y * rowSize];
+        if (m_widen)
+            WidenRgb555(source, width, row);
+        else
+            std::copy_n(source, width * m_pixelSize, row);
+        if (converted.width > width)
+            std::copy_n(row + (width - 1) * m_pixelSize, m_pixelSize, row + width * m_pixelSize);
+    }
+    if (converted.height > height)
+        std::copy_n(&m_rows[(height - 1) * rowSize], rowSize, &m_rows[height * rowSize]);
+    return m_rows.data();
 }
 
 Result CCompressor::EndOfStream()

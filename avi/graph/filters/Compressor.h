@@ -64,6 +64,10 @@ private:
     Result OpenEncoder(AVPixelFormat inputFormat);
     void ApplySettings();
     Result Encode(const AVFrame* frame);
+    /// Where the converter writes.
+    AVFrame& GetConverted() const { return m_evenFrame ? *m_evenFrame : *m_frame; }
+    /// Copies the sample, whose top row and stride are given, into the rows that the converter reads.
+    const uint8_t* StageRows(const uint8_t* topRow, int stride);
 
     const Codec& m_codec;
     Parms m_parms;
@@ -77,10 +81,10 @@ private:
     FfmpegPtr<AVFrame> m_frame;
     FfmpegPtr<AVPacket> m_packet;
     std::optional<FrameRuns> m_runs;  ///< The type of each frame, where the encoder is told it.
-    FfmpegPtr<AVFrame> m_evenFrame;   ///< At an odd width, the frame converted one column wider.
+    FfmpegPtr<AVFrame> m_evenFrame;   ///< At an odd size, the frame converted at the even size.
     bool m_widen = false;             ///< Whether 16-bit frames are widened to 24 bits.
     int m_pixelSize = 0;              ///< Of the frames that the converter reads.
     /// The frames that the converter reads, top-down, where they are not the samples themselves: widened, or
-    /// with the last column twice.
+    /// with the last column or row twice.
     std::vector<uint8_t> m_rows;
 };
