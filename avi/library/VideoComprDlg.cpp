@@ -195,13 +195,8 @@ void CVideoComprDlg::About()
 
 void CVideoComprDlg::accept()
 {
-    if (const CCompressor* compressor = m_list.GetSelected(); compressor && !compressor->CanMeetSettings()) {
-        Warn(
-            tr("With a key frame every %1 frames, P Frames Per Key must be at least %2, as no more than %3 B "
-               "frames may come in a row.")
-                .arg(compressor->GetParms().keyFrameRate)
-                .arg(compressor->GetFewestPFramesPerKey())
-                .arg(CCompressor::MaxBFrames));
+    if (const QString refusal = DescribeUnmetSettings(); !refusal.isEmpty()) {
+        Warn(refusal);
         return;
     }
     if (!m_list.TrialConnect()) {
@@ -210,6 +205,34 @@ void CVideoComprDlg::accept()
     }
     m_state = m_list.GetState();
     QDialog::accept();
+}
+
+QString CVideoComprDlg::DescribeUnmetSettings() const
+{
+    const CCompressor* compressor = m_list.GetSelected();
+    if (!compressor)
+        return {};
+    const int keyFrameRate = compressor->GetParms().keyFrameRate;
+    switch (compressor->CheckSettings()) {
+    case Result::TooManyBFrames:
+        return tr("With a key frame every %1 frames, P Frames Per Key must be at least %2, as no more than "
+                  "%3 B "
+                  "frames may come in a row.")
+            .arg(keyFrameRate)
+            .arg(compressor->GetFewestPFramesPerKey())
+            .arg(CCompressor::MaxBFrames);
+    case Result::TooManyPFrames:
+        return tr("With a key frame every %1 frames, P Frames Per Key can be at most %2, as only %2 frames "
+                  "come "
+                  "between two key frames.")
+            .arg(keyFrameRate)
+            .arg(keyFrameRate - 1);
+    case Result::KeyFramesTooFarApart:
+        return tr("With these P Frames Per Key, Key Frame Every can be at most %1 for this compressor.")
+            .arg(compressor->GetLongestKeyFrameRate());
+    default:
+        return {};
+    }
 }
 
 void CVideoComprDlg::Warn(const QString& text)

@@ -41,6 +41,8 @@ private:
     void OnQualityMoved(int position);
     void Configure();
     void About();
+    /// Why the codec cannot write what the settings ask for; empty when it can.
+    QString DescribeUnmetSettings() const;
     void Warn(const QString& text);
 
     CComprList& m_list;

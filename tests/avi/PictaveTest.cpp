@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -46,6 +47,59 @@ QString WriteMovie(const CVideoComprState& compressor, const tagPICTAVE_PARMS& p
     return path;
 }
 
+// Its one frame, at quality 1.
+QString WriteFrameMovie(const QString& compressor, const CDib& frame)
+{
+    const tagPICTAVE_PARMS parms{frame.GetWidth(), frame.GetHeight(), frame.GetBitCount(), 25};
+    const QString path = HomePath("frame.avi");
+    CAviFile file;
+    EXPECT_TRUE(file.Open(parms, path, {compressor, {}, {.quality = 1}})) << qPrintable(file.GetErrorText());
+    EXPECT_TRUE(file.AddFrame(frame));
+    EXPECT_TRUE(file.Close());
+    return path;
+}
+
+CDib WriteFrame(const QString& compressor, const CDib& frame)
+{
+    std::vector<CDib> frames = DecodeMovie(WriteFrameMovie(compressor, frame));
+    EXPECT_EQ(frames.size(), 1);
+    frames.resize(1);
+    return std::move(frames.front());
+}
+
+// Of the line of any plane of a picture with colour at half the width and height that differs most from that
+// of a larger picture at its top left.
+double WorstPlaneLineDifference(const QByteArray& planes, QSize size, const QByteArray& larger,
+                                QSize largerSize)
+{
+    double worst = 0;
+    qsizetype offset = 0;
+    qsizetype largerOffset = 0;
+    for (const int shift : {0, 1, 1}) {
+        const auto halve = [shift](int length) { return (length + shift) >> shift; };
+        const int width = halve(size.width());
+        const int height = halve(size.height());
+        const int largerWidth = halve(largerSize.width());
+        std::vector<double> columns(width);
+        std::vector<double> rows(height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int difference =
+                    std::abs(static_cast<uint8_t>(planes[offset + y * width + x]) -
+                             static_cast<uint8_t>(larger[largerOffset + y * largerWidth + x]));
+                columns[x] += difference;
+                rows[y] += difference;
+            }
+        }
+        worst = std::max({worst, std::ranges::max(columns) / height, std::ranges::max(rows) / width});
+        offset += qsizetype{width} * height;
+        largerOffset += qsizetype{largerWidth} * halve(largerSize.height());
+    }
+    EXPECT_EQ(offset, planes.size());
+    EXPECT_EQ(largerOffset, larger.size());
+    return worst;
+}
+
 double MeanDifference(const CDib& a, const CDib& b)
 {
     double sum = 0;
@@ -54,19 +108,20 @@ double MeanDifference(const CDib& a, const CDib& b)
     return sum / static_cast<double>(a.GetBits().size());
 }
 
-// Of the column that differs most, so that a fault at an edge is not lost in the mean.
-double WorstColumnDifference(const CDib& a, const CDib& b)
+// Of the column or row that differs most, so that a fault at an edge is not lost in the mean.
+double WorstLineDifference(const CDib& a, const CDib& b)
 {
-    double worst = 0;
-    for (int x = 0; x < a.GetWidth(); ++x) {
-        double sum = 0;
-        for (int y = 0; y < a.GetHeight(); ++y) {
-            for (int channel = 0; channel < 3; ++channel)
-                sum += std::abs(a.GetRow(y)[x * 3 + channel] - b.GetRow(y)[x * 3 + channel]);
+    std::vector<double> columns(a.GetWidth());
+    std::vector<double> rows(a.GetHeight());
+    for (int y = 0; y < a.GetHeight(); ++y) {
+        for (int x = 0; x < a.GetWidth() * 3; ++x) {
+            const int difference = std::abs(a.GetRow(y)[x] - b.GetRow(y)[x]);
+            columns[x / 3] += difference;
+            rows[y] += difference;
         }
-        worst = std::max(worst, sum / (a.GetHeight() * 3));
     }
-    return worst;
+    return std::max(std::ranges::max(columns) / (a.GetHeight() * 3),
+                    std::ranges::max(rows) / (a.GetWidth() * 3));
 }
 
 void ExpectFrames(const QString& path, const tagPICTAVE_PARMS& parms, int count, double tolerance)
@@ -77,7 +132,7 @@ void ExpectFrames(const QString& path, const tagPICTAVE_PARMS& parms, int count,
         ASSERT_EQ(frames[number].GetSize(), QSize(parms.width, parms.height));
         const CDib expected = MakeFrame(parms, number);
         EXPECT_LE(MeanDifference(frames[number], expected), tolerance) << number;
-        EXPECT_LE(WorstColumnDifference(frames[number], expected), 2 * tolerance) << number;
+        EXPECT_LE(WorstLineDifference(frames[number], expected), 2 * tolerance) << number;
     }
 }
 
@@ -121,17 +176,7 @@ TEST(Pictave, SixteenBitFramesComeBackAsFromAnUncompressedFile)
         for (int x = 0; x < parms.width; ++x)
             *pixel++ = static_cast<uint16_t>((y / 2) << 10 | (x / 3) << 5 | (x + y) / 5);
     }
-    const auto write = [&](const QString& name) {
-        const QString path = HomePath(name + ".avi");
-        CAviFile file;
-        EXPECT_TRUE(file.Open(parms, path, {name, {}, {.quality = 1}})) << qPrintable(file.GetErrorText());
-        EXPECT_TRUE(file.AddFrame(frame));
-        EXPECT_TRUE(file.Close());
-        std::vector<CDib> frames = DecodeMovie(path);
-        EXPECT_EQ(frames.size(), 1);
-        frames.resize(1);
-        return std::move(frames.front());
-    };
+    const auto write = [&](const QString& name) { return WriteFrame(name, frame); };
     const CDib expected = write(Uncompressed);
     ASSERT_EQ(expected.GetSize(), QSize(parms.width, parms.height));
     for (const char* name : {"FFV1 (Lossless)", "HuffYUV (Lossless)", "Ut Video (Lossless)"})
@@ -144,6 +189,54 @@ TEST(Pictave, SixteenBitFramesComeBackAsFromAnUncompressedFile)
             bias += decoded.GetBits()[i] - expected.GetBits()[i];
         EXPECT_LT(std::abs(bias / static_cast<double>(expected.GetBits().size())), 2) << name;
         EXPECT_LE(MeanDifference(decoded, expected), 3) << name;
+    }
+}
+
+TEST(Pictave, EveryPixelOfAnOddSizeIsAsRightAsAtTheEvenSizeOneLarger)
+{
+    // Strong colours, the same over each pair of columns and each pair of rows from the top, so that an even
+    // size loses none of them.
+    const auto makeFrame = [](QSize size, int bitCount) {
+        CDib frame;
+        EXPECT_TRUE(frame.Create(size.width(), size.height(), bitCount));
+        for (int y = 0; y < size.height(); ++y) {
+            uint8_t* pixel = frame.GetRow(y);
+            const int rows = (size.height() - 1 - y) / 2;
+            for (int x = 0; x < size.width(); ++x) {
+                const int columns = x / 2;
+                const int blue = columns * 255 / 160;
+                const int green = static_cast<int>(128 + 120 * std::sin((columns + rows) / 3.0));
+                const int red = (columns + rows) % 3 * 120;
+                if (bitCount == 16) {
+                    const auto value =
+                        static_cast<uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | blue >> 3);
+                    *pixel++ = static_cast<uint8_t>(value);
+                    *pixel++ = static_cast<uint8_t>(value >> 8);
+                } else {
+                    *pixel++ = static_cast<uint8_t>(blue);
+                    *pixel++ = static_cast<uint8_t>(green);
+                    *pixel++ = static_cast<uint8_t>(red);
+                    if (bitCount == 32)
+                        *pixel++ = 0;
+                }
+            }
+        }
+        return frame;
+    };
+    const std::pair<QSize, int> cases[] = {{{321, 32}, 24}, {{64, 33}, 24}, {{321, 33}, 16}, {{321, 33}, 32}};
+    for (const char* name : {"MPEG-4", "Motion JPEG"}) {
+        for (const auto& [size, bitCount] : cases) {
+            SCOPED_TRACE(qPrintable(QString("%1 at %2 x %3, %4 bits")
+                                        .arg(name)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(bitCount)));
+            const QSize even(size.width() + size.width() % 2, size.height() + size.height() % 2);
+            const QByteArray odd = DecodePlanes(WriteFrameMovie(name, makeFrame(size, bitCount)));
+            EXPECT_LE(WorstPlaneLineDifference(
+                          odd, size, DecodePlanes(WriteFrameMovie(name, makeFrame(even, bitCount))), even),
+                      1);
+        }
     }
 }
 
@@ -171,6 +264,7 @@ TEST(Pictave, SettingsReachTheEncoder)
     for (const char* name : {"H.264", "MPEG-4", "FFV1 (Lossless)"}) {
         const QString path = WriteMovie({name, {}, {.quality = 0.9, .keyFrameRate = 5}}, Small, 11);
         EXPECT_EQ(ProbeMovie(path, "frame=key_frame").join(""), "10000100001") << name;
+        EXPECT_FALSE(ProbeMovie(path, "frame=pict_type").contains("B")) << name;
     }
 }
 
@@ -214,6 +308,40 @@ TEST(Pictave, KeyFramesAndPFramesComeAsOftenAsAskedThroughCuts)
               "frames in a row, so it needs more P Frames Per Key.");
 }
 
+TEST(Pictave, KeyFramesComeOnTheirGridWithAsManyPFramesBetweenAsAsked)
+{
+    // Where runs of equal length would give the count, and where they would not.
+    const struct {
+        const char* name;
+        int keyFrameRate;
+        int pFramesPerKey;
+    } cases[] = {
+        {"MPEG-4", 30, 3}, {"MPEG-4", 15, 1}, {"MPEG-4", 10, 2},   {"MPEG-4", 60, 6}, {"MPEG-4", 10, 5},
+        {"MPEG-4", 10, 7}, {"MPEG-4", 20, 1}, {"H.264", 30, 7},    {"H.264", 30, 14}, {"H.264", 10, 4},
+        {"H.264", 10, 7},  {"H.264", 35, 2},  {"MPEG-4", 584, 40},
+    };
+    for (const auto& [name, keyFrameRate, pFramesPerKey] : cases) {
+        // Ending within a run of B frames, and just before a key frame.
+        for (const int frames : {2 * keyFrameRate + keyFrameRate / 2, 3 * keyFrameRate - 1}) {
+            SCOPED_TRACE(qPrintable(
+                QString("%1 %2 %3 in %4 frames").arg(name).arg(keyFrameRate).arg(pFramesPerKey).arg(frames)));
+            const QString path = WriteMovie(
+                {name, {}, {.quality = 0.5, .keyFrameRate = keyFrameRate, .pFramesPerKey = pFramesPerKey}},
+                Small, frames);
+            QString keys(frames, '0');
+            for (int number = 0; number < frames; number += keyFrameRate)
+                keys[number] = '1';
+            EXPECT_EQ(ProbeMovie(path, "frame=key_frame").join(""), keys);
+            const QStringList runs = ProbeMovie(path, "frame=pict_type").join("").split('I');
+            ASSERT_EQ(runs.size(), 4);
+            for (const QString& run : runs.mid(1, 2)) {
+                EXPECT_EQ(run.count('P'), pFramesPerKey) << qPrintable(run);
+                EXPECT_FALSE(run.contains(QString(17, 'B'))) << qPrintable(run);
+            }
+        }
+    }
+}
+
 TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
 {
     const QString path = WriteBytes(HomePath("movies/old.avi"), "old");
@@ -226,6 +354,14 @@ TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
         {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor is not installed."},
         {{"H.264", "nonsense"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor's conf"},
         {{"MPEG-4"}, {9000, 16, 24, 25}, path, "Can't connect to AVI Compressor."},
+        {{"MPEG-4", {}, {.keyFrameRate = 10, .pFramesPerKey = 10}},
+         Small,
+         path,
+         "Can't connect to AVI Compressor.\nP Frames Per Key must be less than Key Frame Every"},
+        {{"MPEG-4", {}, {.keyFrameRate = 585, .pFramesPerKey = 40}},
+         Small,
+         path,
+         "Can't connect to AVI Compressor.\nThis compressor puts key frames no more than 600 frames apart"},
         {{Uncompressed}, {64, 48, 8, 25}, path, "Can't connect to AVI Mux."},
         {{Uncompressed}, {-64, 48, 24, 25}, path, "Can't connect to AVI Mux."},
         {{Uncompressed}, {64, 48, 24, 0}, path, "Can't connect to AVI Mux.\nAn AVI file can't have"},

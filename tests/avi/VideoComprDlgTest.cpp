@@ -91,23 +91,41 @@ TEST(VideoComprDlg, RefusesACompressorThatCannotEncodeTheMovieAndCancelIsNoError
 TEST(VideoComprDlg, SaysWhichSettingsTheCodecCannotMeet)
 {
     const CModalDriver driver([](QWidget& dialog) {
-        Compressors(dialog).setCurrentText("H.264");
-        Child<QSpinBox>(dialog, "KeyFrameRate").setValue(30);
-        Child<QSpinBox>(dialog, "PFramesPerKey").setValue(1);
-        const CModalDriver refusal([](QWidget& box) {
-            EXPECT_EQ(
-                dynamic_cast<QMessageBox&>(box).text(),
-                "With a key frame every 30 frames, P Frames Per Key must be at least 2, as no more than 16 "
-                "B frames may come in a row.");
-        });
-        Click(dialog, "OK");
-        EXPECT_TRUE(dialog.isVisible());
-        Child<QSpinBox>(dialog, "PFramesPerKey").setValue(2);
+        const struct {
+            const char* compressor;
+            int keyFrameRate;
+            int pFramesPerKey;
+            const char* refusal;
+        } cases[] = {
+            {"H.264", 30, 1,
+             "With a key frame every 30 frames, P Frames Per Key must be at least 2, as no more than 16 B "
+             "frames "
+             "may come in a row."},
+            {"MPEG-4", 10, 10,
+             "With a key frame every 10 frames, P Frames Per Key can be at most 9, as only 9 frames come "
+             "between "
+             "two key frames."},
+            {"MPEG-4", 601, 0,
+             "With these P Frames Per Key, Key Frame Every can be at most 600 for this compressor."},
+            {"MPEG-4", 585, 40,
+             "With these P Frames Per Key, Key Frame Every can be at most 584 for this compressor."},
+        };
+        for (const auto& [compressor, keyFrameRate, pFramesPerKey, refusal] : cases) {
+            Compressors(dialog).setCurrentText(compressor);
+            Child<QSpinBox>(dialog, "KeyFrameRate").setValue(keyFrameRate);
+            Child<QSpinBox>(dialog, "PFramesPerKey").setValue(pFramesPerKey);
+            const CModalDriver warning(
+                [&](QWidget& box) { EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text(), refusal); });
+            Click(dialog, "OK");
+            EXPECT_TRUE(dialog.isVisible()) << compressor;
+        }
+        Child<QSpinBox>(dialog, "KeyFrameRate").setValue(584);
         Click(dialog, "OK");
     });
     CAviFile file;
     EXPECT_TRUE(file.OpenWithDialog(Small, HomePath("movie.avi")));
-    EXPECT_EQ(file.GetComprState().parms.pFramesPerKey, 2);
+    EXPECT_EQ(file.GetComprState().parms.keyFrameRate, 584);
+    EXPECT_EQ(file.GetComprState().parms.pFramesPerKey, 40);
 }
 
 TEST(VideoComprDlg, DamagedStateIsReportedOnceAndReplaced)

@@ -35,6 +35,14 @@ constexpr struct {
     {Result::TooManyBFrames,
      QT_TRANSLATE_NOOP("Result", "This compressor allows no more than 16 B frames in a "
                                  "row, so it needs more P Frames Per Key.")},
+    {Result::TooManyPFrames,
+     QT_TRANSLATE_NOOP("Result",
+                       "P Frames Per Key must be less than Key Frame Every, as only the frames between "
+                       "two key frames can be P frames.")},
+    {Result::KeyFramesTooFarApart,
+     QT_TRANSLATE_NOOP("Result",
+                       "This compressor puts key frames no more than 600 frames apart, or 584 with B "
+                       "frames, so it needs a smaller Key Frame Every.")},
 };
 
 }  // namespace

@@ -28,6 +28,8 @@ enum class Result : int32_t {
     NotRegularFile = -16,
     NoUserInterface = -17,
     TooManyBFrames = -18,
+    TooManyPFrames = -19,
+    KeyFramesTooFarApart = -20,
 };
 
 inline bool Failed(Result result)

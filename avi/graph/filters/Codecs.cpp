@@ -73,6 +73,7 @@ constexpr Codec Codecs[] = {
      .description = QT_TRANSLATE_NOOP("Codec", "Lossy. Quick to encode, and plays on older devices."),
      .pixelFormat = AV_PIX_FMT_YUV420P,
      .noSceneCuts = "1000000000",
+     .longestGop = 600,
      .caps = AllCaps,
      .defaults = {.quality = 0.75, .keyFrameRate = 15},
      .setRateControl = SetQuantizer},

@@ -31,6 +31,8 @@ struct Codec {
     bool closedGops = false;
     /// The value of the encoder's option "sc_threshold" that keeps it from adding key frames at cuts.
     const char* noSceneCuts = nullptr;
+    /// The most frames from one key frame to the next that the encoder allows; 0 for no limit.
+    int longestGop = 0;
     CompressionCaps caps = {};
     CVideoComprState::tagPARMS defaults = {};
     /// Tells the encoder the quality, and the data rate where there is one.

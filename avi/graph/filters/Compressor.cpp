@@ -1,19 +1,43 @@
 #include "avi/graph/filters/Compressor.h"
 
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+}
+
 #include <algorithm>
 
-namespace {
-
-// The B frames before each P frame, so that the frames from one key frame to the next hold as many P frames
-// as asked, or as near to that as runs of equal length allow.
-int CountBFrames(const CCompressor::Parms& parms, bool closedGops)
+// Between two key frames come the P frames, each after a run of B frames. Where B frames may look ahead to
+// the next key frame, that key frame ends a run too; where they may not, a P frame comes just before it. The
+// runs are spread as evenly as they go, so that no two differ by more than a frame, and every count of P
+// frames that keeps them within the limit is met.
+CCompressor::FrameRuns::FrameRuns(const Parms& parms, bool closedGops)
+    : keyFrameRate(parms.keyFrameRate)
+    , span(closedGops ? keyFrameRate - 1 : keyFrameRate)
+    , anchors(closedGops ? parms.pFramesPerKey : parms.pFramesPerKey + 1)
 {
-    if (parms.pFramesPerKey <= 0 || parms.pFramesPerKey >= parms.keyFrameRate)
-        return 0;
-    // Where B frames may look ahead to the next key frame, the last of them need no P frame after them.
-    return closedGops ? (parms.keyFrameRate - 2) / parms.pFramesPerKey
-                      : (parms.keyFrameRate - 1) / (parms.pFramesPerKey + 1);
 }
+
+int CCompressor::FrameRuns::CountLongest() const
+{
+    return static_cast<int>((span - 1) / anchors);
+}
+
+bool CCompressor::FrameRuns::AreEqual() const
+{
+    return span % anchors == 0;
+}
+
+AVPictureType CCompressor::FrameRuns::GetType(int64_t number) const
+{
+    const int64_t offset = number % keyFrameRate;
+    if (offset == 0)
+        return AV_PICTURE_TYPE_I;
+    // A frame ends a run where the share of the anchors that the frames up to it take grows by one.
+    return offset * anchors / span > (offset - 1) * anchors / span ? AV_PICTURE_TYPE_P : AV_PICTURE_TYPE_B;
+}
+
+namespace {
 
 // Widens 5-bit channels by repeating their top bits below them, so that 31 becomes 255, as players show
 // such pictures.
@@ -58,7 +82,7 @@ Result CCompressor::SetCount(CompressionCap cap, int32_t Parms::*setting, int32_
 
 int CCompressor::GetFewestPFramesPerKey() const
 {
-    // The least number for which CountBFrames stays within the limit.
+    // The least number for which the longest run stays within the limit.
     const int32_t keyFrameRate = m_parms.keyFrameRate;
     if (!Can(CompressionCap::BFrame) || keyFrameRate <= 0)
         return 0;
@@ -66,9 +90,30 @@ int CCompressor::GetFewestPFramesPerKey() const
                               : (keyFrameRate - 1) / (MaxBFrames + 1);
 }
 
-bool CCompressor::CanMeetSettings() const
+int CCompressor::GetLongestKeyFrameRate() const
 {
-    return m_parms.pFramesPerKey <= 0 || m_parms.pFramesPerKey >= GetFewestPFramesPerKey();
+    if (m_codec.longestGop <= 0)
+        return 0;
+    // B frames look ahead, by a run at most, and the encoder counts those frames too.
+    return HasBFrames() && !m_codec.closedGops ? m_codec.longestGop - MaxBFrames : m_codec.longestGop;
+}
+
+bool CCompressor::HasBFrames() const
+{
+    return m_parms.pFramesPerKey > 0 && m_parms.pFramesPerKey < m_parms.keyFrameRate - 1;
+}
+
+Result CCompressor::CheckSettings() const
+{
+    const int32_t keyFrameRate = m_parms.keyFrameRate;
+    const int32_t pFrames = m_parms.pFramesPerKey;
+    if (pFrames > 0 && pFrames < GetFewestPFramesPerKey())
+        return Result::TooManyBFrames;
+    if (pFrames > 0 && keyFrameRate > 0 && pFrames >= keyFrameRate)
+        return Result::TooManyPFrames;
+    if (const int longest = GetLongestKeyFrameRate(); longest > 0 && keyFrameRate > longest)
+        return Result::KeyFramesTooFarApart;
+    return Result::Ok;
 }
 
 Result CCompressor::SetState(const QByteArray& state)
@@ -87,16 +132,12 @@ Result CCompressor::ReceiveConnection(const MediaType& type)
     AVPixelFormat inputFormat = GetPixelFormat(type.subtype);
     if (inputFormat == AV_PIX_FMT_NONE)
         return Result::TypeNotAccepted;
-    if (!CanMeetSettings())
-        return Result::TooManyBFrames;
+    if (const Result result = CheckSettings(); Failed(result))
+        return result;
     m_video = *type.format;
-    m_wideRows.clear();
-    if (inputFormat == AV_PIX_FMT_RGB555LE) {
-        // The converter reads whole vectors, and so a little past the last pixel.
-        constexpr size_t Slack = 64;
-        m_wideRows.resize(static_cast<size_t>(m_video.width) * 3 * m_video.height + Slack);
+    m_widen = inputFormat == AV_PIX_FMT_RGB555LE;
+    if (m_widen)
         inputFormat = AV_PIX_FMT_BGR24;
-    }
     const Result result = OpenEncoder(inputFormat);
     if (Failed(result))
         BreakConnection();
@@ -128,11 +169,35 @@ Result CCompressor::OpenEncoder(AVPixelFormat inputFormat)
         m_encoder->colorspace = AVCOL_SPC_SMPTE170M;
     ApplySettings();
 
-    // Without full chroma on input, the last column of an odd width would take half its colour from beyond
-    // the picture.
-    m_converter.reset(sws_getContext(width, height, inputFormat, width, height, format,
-                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
-                                     nullptr));
+    // Colour at half the width or height pairs the columns or rows. At an odd size the last one is paired
+    // with a copy of itself, so that each pair, and the colour of each pixel, is as at the even size one
+    // larger.
+    const AVPixFmtDescriptor& layout = *av_pix_fmt_desc_get(format);
+    const int convertedWidth = width % 2 != 0 && layout.log2_chroma_w > 0 ? width + 1 : width;
+    const int convertedHeight = height % 2 != 0 && layout.log2_chroma_h > 0 ? height + 1 : height;
+    const bool pairLast = convertedWidth != width || convertedHeight != height;
+    m_rows.clear();
+    m_pixelSize = av_get_padded_bits_per_pixel(av_pix_fmt_desc_get(inputFormat)) / 8;
+    if (m_widen || pairLast) {
+        // The converter reads whole vectors, and so a little past the last pixel.
+        constexpr size_t Slack = 64;
+        m_rows.resize(static_cast<size_t>(convertedWidth) * m_pixelSize * convertedHeight + Slack);
+    }
+    m_evenFrame.reset();
+    if (pairLast) {
+        m_evenFrame.reset(av_frame_alloc());
+        if (!m_evenFrame)
+            return Result::OutOfMemory;
+        m_evenFrame->width = convertedWidth;
+        m_evenFrame->height = convertedHeight;
+        m_evenFrame->format = format;
+        if (const int code = av_frame_get_buffer(m_evenFrame.get(), 0); code < 0)
+            return ResultFromFfmpeg(code);
+    }
+    // Colour is taken from every pixel before it is halved, not from every other one.
+    m_converter.reset(
+        sws_getContext(convertedWidth, convertedHeight, inputFormat, convertedWidth, convertedHeight, format,
+                       SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr));
     if (!m_converter || avcodec_open2(m_encoder.get(), nullptr, nullptr) < 0)
         return Result::TypeNotAccepted;
     if (const int code = avcodec_parameters_from_context(m_description.get(), m_encoder.get()); code < 0)
@@ -150,10 +215,21 @@ void CCompressor::ApplySettings()
         if (m_codec.noSceneCuts)
             av_opt_set(m_encoder->priv_data, "sc_threshold", m_codec.noSceneCuts, 0);
     }
-    m_encoder->max_b_frames = CountBFrames(m_parms, m_codec.closedGops);
-    // Left to itself, an encoder would treat the number of B frames as a mere limit.
-    if (m_encoder->max_b_frames > 0)
+    m_encoder->max_b_frames = 0;
+    m_runs.reset();
+    if (HasBFrames()) {
+        const FrameRuns runs(m_parms, m_codec.closedGops);
+        m_encoder->max_b_frames = runs.CountLongest();
+        // Left to itself, an encoder would treat the number of B frames as a mere limit.
         av_opt_set_int(m_encoder->priv_data, "b_strategy", 0, 0);
+        // It would also make every run as long as the longest, and one whose B frames look ahead past the
+        // next key frame would count its way to key frames of its own: there, each frame is told its type.
+        if (!m_codec.closedGops || !runs.AreEqual())
+            m_runs = runs;
+        // Counting the frames that B frames look ahead past, it would reach a key frame of its own first.
+        if (!m_codec.closedGops)
+            m_encoder->gop_size += MaxBFrames;
+    }
     if (!m_state.isEmpty())
         av_opt_set(m_encoder->priv_data, m_codec.choice->option, m_state.constData(), 0);
 }
@@ -163,6 +239,7 @@ void CCompressor::BreakConnection()
     m_encoder.reset();
     m_description.reset();
     m_converter.reset();
+    m_evenFrame.reset();
     m_frame.reset();
     m_packet.reset();
 }
@@ -184,22 +261,45 @@ Result CCompressor::Receive(const MediaSample& sample)
     const auto stride = static_cast<int>(m_video.GetStride());
     const uint8_t* topRow[AV_NUM_DATA_POINTERS] = {sample.data.last(stride).data()};
     int downwards[AV_NUM_DATA_POINTERS] = {-stride};
-    if (!m_wideRows.empty()) {
-        const int wideStride = m_video.width * 3;
-        for (int y = 0; y < m_video.height; ++y)
-            WidenRgb555(topRow[0] - ptrdiff_t{y} * stride, m_video.width,
-                        &m_wideRows[static_cast<size_t>(y) * wideStride]);
-        topRow[0] = m_wideRows.data();
-        downwards[0] = wideStride;
+    if (!m_rows.empty()) {
+        topRow[0] = StageRows(topRow[0], stride);
+        downwards[0] = GetConverted().width * m_pixelSize;
     }
-    if (sws_scale(m_converter.get(), topRow, downwards, 0, m_video.height, m_frame->data, m_frame->linesize) <
-        0)
+    AVFrame& converted = GetConverted();
+    if (sws_scale(m_converter.get(), topRow, downwards, 0, converted.height, converted.data,
+                  converted.linesize) < 0)
         return Result::CodecFailed;
+    if (m_evenFrame)
+        av_image_copy(m_frame->data, m_frame->linesize, const_cast<const uint8_t**>(m_evenFrame->data),
+                      m_evenFrame->linesize, static_cast<AVPixelFormat>(m_frame->format), m_video.width,
+                      m_video.height);
 
     m_frameDuration = sample.stop - sample.start;
     m_frame->pts = sample.start / m_frameDuration;
     m_frame->quality = m_encoder->global_quality;
+    m_frame->pict_type = m_runs ? m_runs->GetType(m_frame->pts) : AV_PICTURE_TYPE_NONE;
     return Encode(m_frame.get());
+}
+
+const uint8_t* CCompressor::StageRows(const uint8_t* topRow, int stride)
+{
+    const int width = m_video.width;
+    const int height = m_video.height;
+    const AVFrame& converted = GetConverted();
+    const size_t rowSize = static_cast<size_t>(converted.width) * m_pixelSize;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* source = topRow - ptrdiff_t{y} * stride;
+        uint8_t* row = &m_rows[y * rowSize];
+        if (m_widen)
+            WidenRgb555(source, width, row);
+        else
+            std::copy_n(source, width * m_pixelSize, row);
+        if (converted.width > width)
+            std::copy_n(row + (width - 1) * m_pixelSize, m_pixelSize, row + width * m_pixelSize);
+    }
+    if (converted.height > height)
+        std::copy_n(&m_rows[(height - 1) * rowSize], rowSize, &m_rows[height * rowSize]);
+    return m_rows.data();
 }
 
 Result CCompressor::EndOfStream()

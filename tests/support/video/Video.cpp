@@ -43,3 +43,8 @@ std::vector<CDib> DecodeMovie(const QString& path)
     }
     return frames;
 }
+
+QByteArray DecodePlanes(const QString& path)
+{
+    return RunTool("ffmpeg", {"-i", path, "-frames:v", "1", "-f", "rawvideo", "-"});
+}

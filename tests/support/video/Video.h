@@ -12,3 +12,6 @@ QStringList ProbeMovie(const QString& path, const QString& entries);
 
 /// Every frame, at 24 bits.
 std::vector<CDib> DecodeMovie(const QString& path);
+
+/// The planes of the first frame as the codec holds them, with nothing converted.
+QByteArray DecodePlanes(const QString& path);
