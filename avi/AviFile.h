@@ -33,3 +33,8 @@ private:
 
     CPictaveHandle m_handle;
 };
+
+/// Whether the file begins as an AVI file: a RIFF form of type "AVI " that is as long as the file, or that
+/// the first of the further forms of a large movie follows. A length of 0 is that of a movie that was never
+/// completed.
+bool IsAviFile(const QString& path);
