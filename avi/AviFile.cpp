@@ -45,7 +45,8 @@ CAviFile::~CAviFile()
 
 bool CAviFile::Open(const tagPICTAVE_PARMS& parms, const QString& path, const CVideoComprState& compressor)
 {
-    SetComprState(compressor);
+    SetComprState(compressor.name.isEmpty() ? CVideoComprState{CVideoComprState::UncompressedName}
+                                            : compressor);
     return PictaveOpen(m_handle, parms, qUtf8Printable(path), false);
 }
 

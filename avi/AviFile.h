@@ -14,7 +14,8 @@ public:
     CAviFile();
     ~CAviFile();
 
-    /// Opens the file with the given compressor and asks nothing.
+    /// Opens the file with the given compressor and asks nothing. A state without a name stands for no
+    /// compression, whichever compressor the last file had.
     bool Open(const tagPICTAVE_PARMS& parms, const QString& path, const CVideoComprState& compressor);
     /// Lets the user choose the compressor, offering the last choice, and remembers the new one. False with
     /// no error text when the user cancels. UI thread only.

@@ -5,9 +5,7 @@
 namespace {
 
 using Parms = CCompressor::Parms;
-
-// Stored like the name of a codec, so not translated.
-constexpr char UncompressedName[] = "Full Frames (Uncompressed)";
+constexpr const char* UncompressedName = CVideoComprState::UncompressedName;
 
 }  // namespace
 

@@ -223,7 +223,7 @@ TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
         QString path;
         const char* error;
     } cases[] = {
-        {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor is not installed."},
+        {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor Gone is not installed."},
         {{"H.264", "nonsense"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor's conf"},
         {{"MPEG-4"}, {9000, 16, 24, 25}, path, "Can't connect to AVI Compressor."},
         {{Uncompressed}, {64, 48, 8, 25}, path, "Can't connect to AVI Mux."},
@@ -247,6 +247,18 @@ TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
 
     EXPECT_TRUE(file.Close());
     EXPECT_EQ(file.GetErrorText(), "");
+}
+
+TEST(Pictave, AStateWithoutANameIsUncompressedWhateverTheLastFileHad)
+{
+    CAviFile file;
+    for (const QString& last : {QString("FFV1 (Lossless)"), Uncompressed}) {
+        ASSERT_TRUE(file.Open(Small, HomePath("first.avi"), {last}));
+        EXPECT_TRUE(file.Close());
+        ASSERT_TRUE(file.Open(Small, HomePath("second.avi"), {}));
+        EXPECT_FALSE(file.IsCompressed()) << qPrintable(last);
+        EXPECT_TRUE(file.Close());
+    }
 }
 
 TEST(Pictave, AFileIsAMovieWhenItsRiffFormsFitItsLength)

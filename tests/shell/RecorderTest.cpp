@@ -123,7 +123,7 @@ TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
     const std::pair<MovieJob, const char*> cases[] = {
         {{Flight(0), Lossless, m_path, {}}, "Invalid record duration."},
         {{Flight(3), {"Gone"}, m_path, {}},
-         "Can't add AVI Compressor filter.\nThe compressor is not installed."},
+         "Can't add AVI Compressor filter.\nThe compressor Gone is not installed."},
         {{toBitmaps, {}, WriteBytes(HomePath("file"), "") + "/frames", {}}, "Can't create bitmap folder."},
         {{huge, {}, HomePath("frames"), {}}, "Can't create frame."},
     };
