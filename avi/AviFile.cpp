@@ -3,14 +3,31 @@
 #include "core/image/Dib.h"
 #include "platform/Folders.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <new>
+#include <optional>
 
 namespace {
 
 constexpr size_t NameSize = 256;
 constexpr size_t ErrorTextSize = 160;
+
+constexpr qint64 ChunkHeaderSize = 8;
+
+/// The bytes that the RIFF form of that type at the file's position takes, with its header and its padding.
+std::optional<qint64> ReadRiffForm(QFile& file, QByteArrayView type)
+{
+    const QByteArray header = file.read(ChunkHeaderSize + type.size());
+    if (header.size() < ChunkHeaderSize + type.size() || !header.startsWith("RIFF") ||
+        header.sliced(ChunkHeaderSize) != type)
+        return std::nullopt;
+    uint32_t length = 0;
+    std::memcpy(&length, header.constData() + 4, sizeof length);
+    return ChunkHeaderSize + qint64{length} + (length & 1);
+}
 
 }  // namespace
 
@@ -28,7 +45,8 @@ CAviFile::~CAviFile()
 
 bool CAviFile::Open(const tagPICTAVE_PARMS& parms, const QString& path, const CVideoComprState& compressor)
 {
-    SetComprState(compressor);
+    SetComprState(compressor.name.isEmpty() ? CVideoComprState{CVideoComprState::UncompressedName}
+                                            : compressor);
     return PictaveOpen(m_handle, parms, qUtf8Printable(path), false);
 }
 
@@ -83,4 +101,17 @@ QString CAviFile::GetErrorText() const
     char cause[ErrorTextSize];
     PictaveGetLastErrorString(m_handle, error, cause, ErrorTextSize);
     return QString::fromUtf8(error) + '\n' + QString::fromUtf8(cause);
+}
+
+bool IsAviFile(const QString& path)
+{
+    QFile file(path);
+    const std::optional<qint64> first =
+        file.open(QIODevice::ReadOnly) ? ReadRiffForm(file, "AVI ") : std::nullopt;
+    if (!first)
+        return false;
+    // A movie that was cut short may never have had its length written. Beyond 1 GiB, further forms follow.
+    const qint64 size = file.size();
+    return *first == ChunkHeaderSize || *first == size ||
+           (*first < size && file.seek(*first) && ReadRiffForm(file, "AVIX"));
 }

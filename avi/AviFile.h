@@ -14,7 +14,8 @@ public:
     CAviFile();
     ~CAviFile();
 
-    /// Opens the file with the given compressor and asks nothing.
+    /// Opens the file with the given compressor and asks nothing. A state without a name stands for no
+    /// compression, whichever compressor the last file had.
     bool Open(const tagPICTAVE_PARMS& parms, const QString& path, const CVideoComprState& compressor);
     /// Lets the user choose the compressor, offering the last choice, and remembers the new one. False with
     /// no error text when the user cancels. UI thread only.
@@ -33,3 +34,8 @@ private:
 
     CPictaveHandle m_handle;
 };
+
+/// Whether the file begins as an AVI file: a RIFF form of type "AVI " that is as long as the file, or that
+/// the first of the further forms of a large movie follows. A length of 0 is that of a movie that was never
+/// completed.
+bool IsAviFile(const QString& path);

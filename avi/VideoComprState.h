@@ -11,6 +11,9 @@ class CArchive;
 /// operations belong to the program.
 class CVideoComprState {
 public:
+    /// The choice of no compression. Stored like the name of a codec, so not translated.
+    static constexpr char UncompressedName[] = "Full Frames (Uncompressed)";
+
     struct tagPARMS {
         double quality = 0;        ///< 0 to 1.
         int32_t dataRate = 0;      ///< Bits per second.

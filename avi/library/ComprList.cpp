@@ -6,9 +6,6 @@ namespace {
 
 using Parms = CCompressor::Parms;
 
-// Stored like the name of a codec, so not translated.
-constexpr char UncompressedName[] = "Full Frames (Uncompressed)";
-
 }  // namespace
 
 void CComprList::Enumerate()
@@ -19,7 +16,7 @@ void CComprList::Enumerate()
         m_names.append(codec->name);
         m_compressors.push_back(std::make_unique<CCompressor>(*codec));
     }
-    m_names.append(UncompressedName);
+    m_names.append(CVideoComprState::UncompressedName);
     Select(static_cast<int>(m_compressors.size()));
 }
 
@@ -80,7 +77,7 @@ CVideoComprState CComprList::GetState() const
 {
     if (const CCompressor* compressor = GetSelected())
         return {m_names[m_selected], compressor->GetState(), compressor->GetParms()};
-    return {UncompressedName};
+    return {CVideoComprState::UncompressedName};
 }
 
 bool CComprList::SetState(const CVideoComprState& state)

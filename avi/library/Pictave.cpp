@@ -2,6 +2,8 @@
 
 #include "avi/library/AviWriter.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace {
@@ -54,7 +56,13 @@ PictaveError PictaveGetLastError(CPictaveHandle handle, int32_t* result)
 void PictaveGetLastErrorString(CPictaveHandle handle, char* errorText, char* resultText, size_t size)
 {
     CopyText(errorText, size, handle->GetLastErrorText());
-    CopyText(resultText, size, GetResultText(handle->GetLastResult()));
+    const Result result = handle->GetLastResult();
+    // Only the stored state names a compressor that is looked for.
+    CopyText(resultText, size,
+             result == Result::CompressorNotFound
+                 ? QCoreApplication::translate("Result", "The compressor %1 is not installed.")
+                       .arg(handle->GetComprState().name)
+                 : GetResultText(result));
 }
 
 void PictaveGetComprState(CPictaveHandle handle, char* name, size_t nameSize,

@@ -5,10 +5,13 @@
 #include "platform/File.h"
 #include "platform/Memory.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -57,6 +60,27 @@ bool IsValidFormat(int width, int height, int bitCount)
 {
     return width > 0 && height > 0 && (bitCount == 16 || bitCount == 24 || bitCount == 32) &&
            std::in_range<int>(CDib::StrideOf(width, bitCount));
+}
+
+constexpr uint32_t FileHeaderSize = 14;
+constexpr uint32_t SmallestInfoSize = 12;
+
+/// The headers of a BMP file that is as long as they say, with the length of the file.
+std::optional<std::pair<BmpHeaders, qint64>> ReadBmpHeaders(const QString& path)
+{
+    QFile file(path);
+    BmpHeaders headers;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 read = file.read(reinterpret_cast<char*>(&headers), sizeof headers);
+    const qint64 length = file.size();
+    const bool lengthFits = headers.fileSize == length ||
+                            (headers.fileSize == 0 && length > std::numeric_limits<uint32_t>::max());
+    if (read < qint64{FileHeaderSize + sizeof headers.infoSize} ||
+        headers.signature != BmpHeaders::Signature || !lengthFits || headers.infoSize < SmallestInfoSize ||
+        headers.pixelOffset < FileHeaderSize + uint64_t{headers.infoSize} || headers.pixelOffset > length)
+        return std::nullopt;
+    return std::pair(headers, length);
 }
 
 uint32_t Widen555(uint32_t pixel)
@@ -253,6 +277,23 @@ void CDib::Serialize(CArchive& archive)
         throw CArchiveException(CArchiveException::Cause::Generic, archive.GetFileName());
     archive.Write(&record, sizeof record);
     archive.Write(m_bits.data(), m_bits.size());
+}
+
+bool IsBmpFile(const QString& path)
+{
+    return ReadBmpHeaders(path).has_value();
+}
+
+bool IsWholeBmpFile(const QString& path, QSize size, int bitCount)
+{
+    const auto found = ReadBmpHeaders(path);
+    if (!found || !IsValidFormat(size.width(), size.height(), bitCount))
+        return false;
+    const auto& [headers, length] = *found;
+    return headers.infoSize >= BmpHeaders::InfoSize && headers.compression == 0 &&
+           headers.width == size.width() && std::abs(int64_t{headers.height}) == size.height() &&
+           headers.bitCount == bitCount &&
+           length - headers.pixelOffset >= CDib::StrideOf(size.width(), bitCount) * size.height();
 }
 
 void WriteBmpHeaders(QIODevice& file, QSize size, int bitCount, float dotsPerInch, const QString& name)

@@ -68,5 +68,11 @@ private:
     std::vector<uint8_t> m_bits;
 };
 
+/// Whether the file begins with the headers of a BMP file, and is as long as they say. A file beyond 4 GiB
+/// may give its length as 0, which we write there.
+bool IsBmpFile(const QString& path);
+/// Whether the file is a BMP file of that size and depth, uncompressed, with all its pixels.
+bool IsWholeBmpFile(const QString& path, QSize size, int bitCount);
+
 /// Starts a BMP file whose rows the caller appends. Throws CFileException, with `name` in the message.
 void WriteBmpHeaders(QIODevice& file, QSize size, int bitCount, float dotsPerInch, const QString& name);

@@ -1,6 +1,9 @@
 #include "perform/jobs/JobQueue.h"
 
+#include "avi/AviFile.h"
+#include "core/image/Dib.h"
 #include "perform/jobs/JobRunner.h"
+#include "perform/record/BitmapFolder.h"
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
 #include "platform/QuietPrompts.h"
@@ -35,25 +38,30 @@ void RenameAside(const QString& path)
     QFile::rename(path, aside);
 }
 
-/// What a job makes, when it is one file; empty for a folder of bitmaps.
+/// What a job makes.
 QString KindOfOutput(const CJobInfo& job)
 {
-    return job.IsPoster()             ? CJobQueue::tr("a bitmap")
-           : job.recordInfo.toBitmaps ? QString()
-                                      : CJobQueue::tr("a movie");
+    return job.IsPoster() || job.recordInfo.toBitmaps ? CJobQueue::tr("a bitmap") : CJobQueue::tr("a movie");
 }
 
-/// Whether the job would write over a file that is not of its own kind, such as one that a list from
-/// elsewhere points at. A file that can't be read may be anything.
-bool WouldReplaceStrangeFile(const CJobInfo& job)
+/// The first file that the job would write over although it is not of the job's kind, such as one that a
+/// list from elsewhere points at; empty when there is none. A file that can't be read may be anything. A
+/// movie's bitmaps are written over the numbered files of its range that are not whole frames.
+QString FindStrangeFile(const CJobInfo& job)
 {
-    if (KindOfOutput(job).isEmpty() || !QFileInfo(job.destPath).isFile())
-        return false;
-    QFile file(job.destPath);
-    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(12) : QByteArray();
-    if (job.IsPoster())
-        return !start.startsWith("BM");
-    return !start.startsWith("RIFF") || start.mid(8, 4) != "AVI ";
+    if (!job.IsPoster() && job.recordInfo.toBitmaps) {
+        const std::set<int> numbers = GetNumberedFiles(job.destPath, BitmapExtension);
+        for (auto number = numbers.lower_bound(job.recordInfo.rangeStart);
+             number != numbers.end() && *number <= job.recordInfo.rangeEnd; ++number) {
+            const QString path = GetBitmapPath(job.destPath, *number);
+            if (QFileInfo::exists(path) && !IsBmpFile(path))
+                return path;
+        }
+        return {};
+    }
+    if (!QFileInfo(job.destPath).isFile())
+        return {};
+    return (job.IsPoster() ? IsBmpFile(job.destPath) : IsAviFile(job.destPath)) ? QString() : job.destPath;
 }
 
 JobStatus ToJobStatus(RecordOutcome::Status status)
@@ -222,11 +230,13 @@ void CJobQueue::AskAboutStrangeFiles()
 {
     m_mayReplace.clear();
     for (const CJobInfo& job : m_list.jobs) {
-        if (job.status != Waiting || m_mayReplace.contains(job.destPath) || !WouldReplaceStrangeFile(job))
+        if (job.status != Waiting || m_mayReplace.contains(job.destPath))
             continue;
-        const QString question =
-            tr("%1 already exists, and is not %2.\nDo you want %3 to replace it?")
-                .arg(QDir::toNativeSeparators(job.destPath), KindOfOutput(job), job.name);
+        const QString strange = FindStrangeFile(job);
+        if (strange.isEmpty())
+            continue;
+        const QString question = tr("%1 already exists, and is not %2.\nDo you want %3 to replace it?")
+                                     .arg(QDir::toNativeSeparators(strange), KindOfOutput(job), job.name);
         if (AskQuestion(question, Buttons::YesNo, Answer::No) == Answer::Yes)
             m_mayReplace.insert(job.destPath);
     }
@@ -251,10 +261,12 @@ void CJobQueue::StartNextJob()
     job.status = InProgress;
     const CJobInfo started = job;  // The list may change under the runner.
     OnListChanged();
-    if (WouldReplaceStrangeFile(started) && !m_mayReplace.contains(started.destPath)) {
+    if (const QString strange =
+            m_mayReplace.contains(started.destPath) ? QString() : FindStrangeFile(started);
+        !strange.isEmpty()) {
         FinishJob({RecordOutcome::Status::Error,
                    tr("%1 is not %2, and was left as it is.")
-                       .arg(QDir::toNativeSeparators(started.destPath), KindOfOutput(started))});
+                       .arg(QDir::toNativeSeparators(strange), KindOfOutput(started))});
         return;
     }
     emit JobStarting();

@@ -3,6 +3,7 @@
 #include "controls/dialogs/MultiFileDlg.h"
 #include "controls/dialogs/ProgressDlg.h"
 #include "controls/dialogs/StatusMsg.h"
+#include "core/image/Dib.h"
 #include "core/util/Folders.h"
 #include "docview/view/VelmorinView.h"
 #include "perform/record/BitmapFolder.h"
@@ -147,7 +148,8 @@ bool CRecorder::Start(const CRecordPlan& plan, CVelmorinView& view, const QStrin
 {
     const CRecordInfo& info = plan.GetInfo();
     CFrameSchedule schedule(info.rangeStart, info.rangeEnd);
-    if (info.toBitmaps ? !CheckBitmapFolder(path, schedule, jobCompressor != nullptr)
+    if (info.toBitmaps ? !CheckBitmapFolder(path, CRecording::GetFrameSize(info, view), schedule,
+                                            jobCompressor != nullptr)
                        : !OpenAvi(info, view, path, jobCompressor))
         return false;
     if (!info.toBitmaps)
@@ -216,12 +218,19 @@ void CRecorder::CheckRoomForMovie(const CRecordInfo& info, const CVelmorinView& 
                          .arg(locale.formattedDataSize(needed), locale.formattedDataSize(available)));
 }
 
-bool CRecorder::CheckBitmapFolder(const QString& folder, CFrameSchedule& schedule, bool unattended)
+bool CRecorder::CheckBitmapFolder(const QString& folder, QSize frameSize, CFrameSchedule& schedule,
+                                  bool unattended)
 {
-    const std::set<int> existing = [&] {
+    std::set<int> existing;
+    std::set<int> written;  // Only whole frames of this movie; the others are rendered again.
+    {
         const CStatusMsg status(tr("Checking for existing bitmaps..."), true);
-        return GetNumberedFiles(folder, BitmapExtension);
-    }();
+        existing = GetNumberedFiles(folder, BitmapExtension);
+        for (const int frame : existing) {
+            if (IsWholeBmpFile(GetBitmapPath(folder, frame), frameSize, CRecording::FrameBitCount))
+                written.insert(frame);
+        }
+    }
     if (existing.empty())
         return true;
 
@@ -238,7 +247,7 @@ bool CRecorder::CheckBitmapFolder(const QString& folder, CFrameSchedule& schedul
         return AskQuestion(tr("Overwrite existing bitmaps in %1?").arg(folder), Buttons::YesNo, Answer::No) ==
                Answer::Yes;
 
-    schedule.Continue(existing);
+    schedule.Continue(written);
     if (schedule.IsComplete())
         throw CException(tr("Recording is complete."));
     return true;

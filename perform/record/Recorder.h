@@ -71,7 +71,8 @@ private:
     bool OpenAvi(const CRecordInfo& info, const CVelmorinView& view, const QString& path,
                  const CVideoComprState* jobCompressor);
     void CheckRoomForMovie(const CRecordInfo& info, const CVelmorinView& view, const QString& path);
-    static bool CheckBitmapFolder(const QString& folder, CFrameSchedule& schedule, bool unattended);
+    static bool CheckBitmapFolder(const QString& folder, QSize frameSize, CFrameSchedule& schedule,
+                                  bool unattended);
     static bool ShowFirstPoint(const CRecordInfo& info, CVelmorinView& view);
 
     bool OnRecordingEnded(const QString& errorText);

@@ -351,7 +351,7 @@ TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
         QString path;
         const char* error;
     } cases[] = {
-        {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor is not installed."},
+        {{"Gone"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor Gone is not installed."},
         {{"H.264", "nonsense"}, Small, path, "Can't add AVI Compressor filter.\nThe compressor's conf"},
         {{"MPEG-4"}, {9000, 16, 24, 25}, path, "Can't connect to AVI Compressor."},
         {{"MPEG-4", {}, {.keyFrameRate = 10, .pFramesPerKey = 10}},
@@ -383,6 +383,48 @@ TEST(Pictave, FailedOpenSaysWhyAndKeepsTheOldFile)
 
     EXPECT_TRUE(file.Close());
     EXPECT_EQ(file.GetErrorText(), "");
+}
+
+TEST(Pictave, AStateWithoutANameIsUncompressedWhateverTheLastFileHad)
+{
+    CAviFile file;
+    for (const QString& last : {QString("FFV1 (Lossless)"), Uncompressed}) {
+        ASSERT_TRUE(file.Open(Small, HomePath("first.avi"), {last}));
+        EXPECT_TRUE(file.Close());
+        ASSERT_TRUE(file.Open(Small, HomePath("second.avi"), {}));
+        EXPECT_FALSE(file.IsCompressed()) << qPrintable(last);
+        EXPECT_TRUE(file.Close());
+    }
+}
+
+TEST(Pictave, AFileIsAMovieWhenItsRiffFormsFitItsLength)
+{
+    const auto form = [](const char* type, const QByteArray& body) {
+        const auto length = static_cast<uint32_t>(4 + body.size());
+        return "RIFF" + QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + type + body +
+               QByteArray(length & 1, '\0');
+    };
+    const QByteArray movie = ReadBytes(WriteMovie({Uncompressed}, Small, 2));
+    const struct {
+        QByteArray bytes;
+        bool isAvi;
+    } cases[] = {
+        {movie, true},
+        {ReadBytes(WriteMovie({"H.264"}, Small, 3)), true},
+        {form("AVI ", "odd"), true},
+        {form("AVI ", "ab") + form("AVIX", "cd") + form("AVIX", "e"), true},  // beyond 1 GiB
+        {QByteArray("RIFF\0\0\0\0AVI LIST", 16), true},                       // never completed
+        {movie.chopped(1), false},
+        {movie + "x", false},
+        {QByteArray(movie).replace(8, 4, "WAVE"), false},
+        {form("AVI ", "ab") + form("WAVE", "cd"), false},
+        {"RIFF    AVI notes, for the club.\n", false},
+        {"RIFF", false},
+    };
+    for (const auto& [bytes, isAvi] : cases)
+        EXPECT_EQ(IsAviFile(WriteBytes(HomePath("file.avi"), bytes)), isAvi)
+            << bytes.left(40).toHex().constData();
+    EXPECT_FALSE(IsAviFile(HomePath("none.avi")));
 }
 
 TEST(Pictave, FullDiskIsAnErrorWhenAddingOrClosing)

@@ -1,4 +1,5 @@
 #include "controls/lists/DragVirtualListCtrl.h"
+#include "perform/record/BitmapFolder.h"
 #include "platform/Message.h"
 #include "platform/Settings.h"
 #include "shell/features/JobsFeature.h"
@@ -157,36 +158,64 @@ TEST_F(Jobs, RunsAPosterAFailingJobAndAMovieWithoutAnyBox)
 
 TEST_F(Jobs, AListFromElsewhereShowsTheFilesItWritesAndAsksBeforeReplacingOtherKinds)
 {
+    CDib black;
+    ASSERT_TRUE(black.Create(32, 24, 24));
     const QString notes = WriteBytes(HomePath("notes.txt"), "Not to be lost.\n");
-    const QString bitmap = WriteBytes(HomePath("old.bmp"), "BM, of an older poster");
+    const QString club = WriteBytes(HomePath("club.bmp"), "BMX club: rides on Sunday.\n");
+    const QString bitmap = HomePath("old.bmp");
+    ASSERT_TRUE(black.Save(bitmap, 72));
+    const QString story = WriteBytes(HomePath("story.avi"), "RIFF    AVI notes, for the club.\n");
+    // A whole frame counts as written, and what is not a bitmap is written again once the user agrees.
+    const QString folder = HomePath("frames");
+    const QString text = WriteBytes(GetBitmapPath(folder, 1), "Frame one, to be written.\n");
+    ASSERT_TRUE(black.Save(GetBitmapPath(folder, 0), 72));
+
+    MovieJob bitmaps = Movie(folder, 3);
+    bitmaps.info.toBitmaps = true;
     CJobList list{{CJobInfo::FromPoster({SampleSnapshot(), notes, 24, 300}, {}),
-                   CJobInfo::FromPoster({SampleSnapshot(), bitmap, 24, 300}, {})}};
+                   CJobInfo::FromPoster({SampleSnapshot(), club, 24, 300}, {}),
+                   CJobInfo::FromPoster({SampleSnapshot(), bitmap, 24, 300}, {}),
+                   CJobInfo::FromMovie(Movie(story, 2)), CJobInfo::FromMovie(bitmaps)}};
     for (CJobInfo& job : list.jobs)
-        job.dest = "poster.bmp";
+        job.dest = "out";
     ASSERT_TRUE(list.Write(HomePath("list.vmj")));
     User().WillChooseFile(HomePath("list.vmj"));
     ChooseMenuItem(CommandId::JobLoadList);
-    EXPECT_EQ(Column(CJobTable::Dest), notes + ", " + bitmap);
+    EXPECT_EQ(Column(CJobTable::Dest), QStringList({notes, club, bitmap, story, folder}).join(", "));
 
-    User().WillAnswer(Answer::No);
+    for (int count = 0; count < 4; ++count)
+        User().WillAnswer(Answer::No);
     Click(Dialog(), "Start");
-    WaitForStatuses("Error, Done");
+    WaitForStatuses("Error, Error, Done, Error, Error");
     EXPECT_EQ(ReadBytes(notes), "Not to be lost.\n");
-    ASSERT_EQ(User().Questions().size(), 1);
-    EXPECT_THAT(User().Questions()[0].text, HasText(notes + " already exists, and is not a bitmap."));
-    Select(0);
-    ChooseMenuItem(CommandId::JobViewError);
-    EXPECT_THAT(User().TakeMessages(),
-                ElementsAre(HasText(notes + " is not a bitmap, and was left as it is.")));
+    EXPECT_EQ(ReadBytes(club), "BMX club: rides on Sunday.\n");
+    EXPECT_EQ(ReadBytes(story), "RIFF    AVI notes, for the club.\n");
+    EXPECT_EQ(ReadBytes(text), "Frame one, to be written.\n");
+    const std::pair<QString, const char*> strangers[] = {
+        {notes, "a bitmap"}, {club, "a bitmap"}, {story, "a movie"}, {text, "a bitmap"}};
+    ASSERT_EQ(User().Questions().size(), 4);
+    for (int row = 0; const auto& [path, kind] : strangers) {
+        EXPECT_THAT(User().Questions()[row].text,
+                    HasText(path + " already exists, and is not " + kind + '.'));
+        Select(row < 2 ? row : row + 1);
+        ChooseMenuItem(CommandId::JobViewError);
+        EXPECT_THAT(User().TakeMessages(),
+                    ElementsAre(HasText(path + " is not " + kind + ", and was left as it is.")));
+        ++row;
+    }
 
-    // Once the user agrees, it is written as any other poster.
+    // Once the user agrees, each is written as any other.
     ChooseMenuItem(CommandId::JobFailedToWaiting);
-    User().WillAnswer(Answer::Yes);
+    for (int count = 0; count < 4; ++count)
+        User().WillAnswer(Answer::Yes);
     Click(Dialog(), "Start");
-    WaitForStatuses("Done, Done");
-    EXPECT_EQ(User().Questions().size(), 2);
+    WaitForStatuses("Done, Done, Done, Done, Done");
+    EXPECT_EQ(User().Questions().size(), 8);
     CDib written;
-    EXPECT_TRUE(written.Load(notes));
+    for (const QString& path : {notes, club, text, GetBitmapPath(folder, 2)})
+        EXPECT_TRUE(written.Load(path)) << qPrintable(path);
+    EXPECT_THAT(DecodeMovie(story), testing::SizeIs(2));
+    EXPECT_TRUE(written.Load(GetBitmapPath(folder, 0)) && written == black);
 }
 
 TEST_F(Jobs, NonsenseFromAFileFailsItsJobWithAReason)

@@ -123,7 +123,7 @@ TEST_F(Recorder, JobThatCannotStartOrCompleteItsFileIsAnErrorWithAText)
     const std::pair<MovieJob, const char*> cases[] = {
         {{Flight(0), Lossless, m_path, {}}, "Invalid record duration."},
         {{Flight(3), {"Gone"}, m_path, {}},
-         "Can't add AVI Compressor filter.\nThe compressor is not installed."},
+         "Can't add AVI Compressor filter.\nThe compressor Gone is not installed."},
         {{toBitmaps, {}, WriteBytes(HomePath("file"), "") + "/frames", {}}, "Can't create bitmap folder."},
         {{huge, {}, HomePath("frames"), {}}, "Can't create frame."},
     };
@@ -220,13 +220,19 @@ TEST_F(Recorder, ContinuedBitmapsEqualThoseOfAnUnbrokenRecording)
     EXPECT_TRUE(record(whole, {}));
     EXPECT_TRUE(record(broken, {}));
     EXPECT_THAT(GetNumberedFiles(broken, ".bmp"), ElementsAre(0, 1, 2, 3));
+    // Only a whole frame of this size counts as written.
+    CDib black;
+    ASSERT_TRUE(black.Create(32, 24, 24) && black.Save(GetBitmapPath(broken, 0), 72));
+    const QByteArray kept = ReadBytes(GetBitmapPath(broken, 0));
     QFile::remove(GetBitmapPath(broken, 1));
-    WriteBytes(GetBitmapPath(broken, 0), "kept");
+    WriteBytes(GetBitmapPath(broken, 2), "BMX club: rides on Sunday.\n");
+    WriteBytes(GetBitmapPath(broken, 3), ReadBytes(GetBitmapPath(broken, 3)).chopped(1));
+    ASSERT_TRUE(black.Create(24, 32, 24) && black.Save(GetBitmapPath(broken, 5), 72));
 
     EXPECT_FALSE(record(broken, {Answer::Cancel}));
     EXPECT_FALSE(record(broken, {Answer::No, Answer::No}));
     EXPECT_TRUE(record(broken, {Answer::Yes}));
-    EXPECT_EQ(ReadBytes(GetBitmapPath(broken, 0)), "kept");
+    EXPECT_EQ(ReadBytes(GetBitmapPath(broken, 0)), kept);
     for (int frame = 1; frame < info.frameCount; ++frame)
         EXPECT_EQ(ReadBytes(GetBitmapPath(broken, frame)), ReadBytes(GetBitmapPath(whole, frame))) << frame;
 

@@ -154,7 +154,7 @@ TEST_F(Writers, SoDoPostersMoviesAndPrints)
     // The movie's text is the writer's own, which names the step that failed and why.
     const std::tuple<CRecordInfo, QString, QString> recordings[] = {
         {movie, HomePath("out/movie.avi"), "Can't run graph.\nPermission denied."},
-        {bitmaps, GetBitmapPath(folder, 0), QFileInfo(GetBitmapPath(folder, 1)).fileName()}};
+        {bitmaps, GetBitmapPath(folder, 0), QFileInfo(GetBitmapPath(folder, 0)).fileName()}};
     CRecorder& recorder = *Frame().findChild<CRecorder*>();
     for (const auto& [info, old, text] : recordings) {
         WriteBytes(old, "[old]\n");

@@ -99,6 +99,41 @@ TEST(Dib, RefusesDamageAndKeepsItsPicture)
     EXPECT_EQ(Store(dib), Record);
 }
 
+TEST(Dib, AFileIsABitmapWhenItsHeadersFitItsLength)
+{
+    const struct {
+        QByteArray bytes;
+        bool isBmp;
+        bool isWhole;  // As a 2 x 2 picture of 24 bits.
+    } cases[] = {
+        {Bmp, true, true},
+        {Patched(Bmp, 22, "feffffff"), true, true},  // top row first
+        {"BMX club: rides on Sunday, rain or shine.\n", false, false},
+        {"BM", false, false},
+        {Bmp.chopped(1), false, false},
+        {Bmp + "x", false, false},
+        {Patched(Bmp, 2, "00000000"), false, false},
+        {Patched(Bmp, 10, "47000000"), false, false},           // pixels beyond the end
+        {Patched(Bmp, 2, "42000000").chopped(4), true, false},  // rows cut
+        {Patched(Bmp, 18, "01000000"), true, false},
+        {Patched(Bmp, 28, "2000"), true, false},
+        {Patched(Bmp, 30, "01"), true, false},
+    };
+    for (const auto& [bytes, isBmp, isWhole] : cases) {
+        const QString path = WriteBytes(HomePath("file.bmp"), bytes);
+        EXPECT_EQ(IsBmpFile(path), isBmp) << bytes.toHex().constData();
+        EXPECT_EQ(IsWholeBmpFile(path, {2, 2}, 24), isWhole) << bytes.toHex().constData();
+    }
+    EXPECT_FALSE(IsBmpFile(HomePath("none.bmp")));
+    EXPECT_FALSE(IsBmpFile(HomePath()));
+
+    CDib dib;
+    ASSERT_TRUE(dib.Create(33, 7, 24));
+    ASSERT_TRUE(dib.Save(HomePath("saved.bmp"), 72));
+    EXPECT_TRUE(IsWholeBmpFile(HomePath("saved.bmp"), {33, 7}, 24));
+    EXPECT_FALSE(IsWholeBmpFile(HomePath("saved.bmp"), {33, 7}, 32));
+}
+
 TEST(Dib, FailedSaveSaysWhyAndKeepsTheOldFile)
 {
     CDib dib;
