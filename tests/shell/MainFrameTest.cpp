@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QScreen>
 
 #include <gmp.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 using enum CommandId;
 using testing::ElementsAre;
@@ -29,7 +32,7 @@ protected:
         QFont scaled = font;
         scaled.setPointSizeF(font.pointSizeF() * scale);
         QApplication::setFont(scaled);
-        m_restoreFont = [font] { QApplication::setFont(font); };
+        m_usualFont = font;
         Start();
         // As they were placed: the test's platform adds a frame to each bar when it is first shown, which the
         // places could not allow for and a pull onto the screen then does.
@@ -46,8 +49,8 @@ protected:
 
     void TearDown() override
     {
-        if (m_restoreFont)
-            m_restoreFont();
+        if (m_usualFont)
+            QApplication::setFont(*m_usualFont);
         CFrameTest::TearDown();
     }
 
@@ -100,7 +103,7 @@ private:
     static constexpr Bar Floating[] = {Bar::Palette, Bar::ColorMapping, Bar::ColorCycling, Bar::Mixer,
                                        Bar::SlideShow};
 
-    std::function<void()> m_restoreFont;
+    std::optional<QFont> m_usualFont;
     std::array<QRect, CBarLayout::BarCount> m_places;
 };
 
