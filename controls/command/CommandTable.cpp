@@ -1,6 +1,7 @@
 #include "controls/command/CommandTable.h"
 
 #include "controls/command/CommandInfo.h"
+#include "controls/command/MenuBarStyle.h"
 #include "controls/icons/Icons.h"
 #include "platform/Exception.h"
 
@@ -189,6 +190,7 @@ void CCommandTable::FillMenu(QMenu& menu, const MenuItems& items)
 
 void CCommandTable::FillMenuBar(QMenuBar& bar, const MenuItems& menus)
 {
+    CMenuBarStyle::Apply(bar);
     RemoveItems(bar);
     AddItems(bar, menus);
 }

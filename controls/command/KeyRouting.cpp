@@ -75,8 +75,8 @@ bool IsKeyOffered(const QKeyEvent& event, const QWidget& focus, KeyRouting routi
         (routing == KeyRouting::ToolDialog && event.modifiers().testFlag(Qt::AltModifier)))
         return false;
     const bool isFunctionKey = key >= Qt::Key_F1 && key <= Qt::Key_F24;
-    // A menu bar with a selected title keeps the keys that move through it and its mnemonics, but the
-    // title may not look selected, so the keys that can't be meant for it still work.
+    // A menu bar with a selected title keeps the keys that move through it and its mnemonics; the keys that
+    // can't be meant for it still work.
     if (const auto* menuBar = qobject_cast<const QMenuBar*>(&focus); menuBar && menuBar->activeAction())
         return isFunctionKey || (event.modifiers().testFlag(Qt::ControlModifier) &&
                                  !event.modifiers().testFlag(Qt::AltModifier));

@@ -57,6 +57,7 @@ CPosterProgressDlg::CPosterProgressDlg(CServerList& servers, const COptionsInfo&
 
     auto* buttons = new QDialogButtonBox;
     m_pause = buttons->addButton(tr("Pause"), QDialogButtonBox::AcceptRole);
+    m_pause->setObjectName("Pause");
     m_pause->setDefault(true);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     TabThroughAllButtons(*buttons);
@@ -81,11 +82,14 @@ void CPosterProgressDlg::Start(const PosterOrder& order, EndHandler onEnd)
     connect(m_export, &CPosterExport::Ended, this, &CPosterProgressDlg::Stop);
     connect(m_export, &CPosterExport::Rendered, this, [this] {
         UpdateStats();
-        m_cancel->setEnabled(false);  // The bitmap is written now, and can't be stopped.
+        // The bitmap is written now, and can be neither stopped nor paused.
+        m_cancel->setEnabled(false);
+        m_pause->setEnabled(false);
         repaint();
     });
     ShowOrder(m_export->GetOrder());
     m_cancel->setEnabled(true);
+    m_pause->setEnabled(true);
     emit RunningChanged(true);
     show();
     m_pause->setFocus();  // Not the button that ended the last one, which Enter would press.

@@ -2,10 +2,15 @@
 
 #include "controls/bars/MySizingControlBar.h"
 #include "controls/command/CommandTarget.h"
+#include "controls/dialogs/WindowPlacement.h"
 #include "core/util/Persist.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -41,6 +46,16 @@ constexpr char LayoutSection[] = "Settings-Summary";
 constexpr char BarNamesName[] = "Bars";
 constexpr char LayoutName[] = "Layout";
 
+// A document window first opens at the corner of the documents' area, and the bars leave its title bar in
+// sight.
+int GetDocumentTitleBarHeight(const QWidget& area)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&area);
+    option.titleBarFlags = Qt::SubWindow;
+    return area.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &area);
+}
+
 DockStyles GetDefaultDockStyles()
 {
     DockStyles styles;
@@ -74,8 +89,15 @@ void CBarLayout::LoadBarState()
     DockStyles styles = GetDefaultDockStyles();
     CPersist::GetBinary(SettingsSection, DockStylesName, styles);
     for (int i = 0; i < BarCount; i++) {
-        if (m_bars[i])
-            PlaceBar(i, styles[i] != 0);
+        if (!m_bars[i])
+            continue;
+        // The floating bars that start right of this one.
+        int columnWidth = 0;
+        for (int j = 0; j < BarCount; j++) {
+            if (m_bars[j] && styles[j] == 0 && Bars[j].rightOf == Bar(i))
+                columnWidth = std::max(columnWidth, m_bars[j]->sizeHint().width());
+        }
+        PlaceBar(i, styles[i] != 0, columnWidth);
     }
 
     const QStringList known = GetBarNames();
@@ -85,7 +107,7 @@ void CBarLayout::LoadBarState()
         m_window.restoreState(*layout);
 }
 
-void CBarLayout::PlaceBar(int index, bool dockable)
+void CBarLayout::PlaceBar(int index, bool dockable, int columnWidth)
 {
     CMySizingControlBar& bar = *m_bars[index];
     bar.EnableDocking(dockable);
@@ -97,12 +119,26 @@ void CBarLayout::PlaceBar(int index, bool dockable)
             const CMySizingControlBar* other = neighbour ? m_bars[int(*neighbour)] : nullptr;
             return other && other->isFloating() ? std::optional(other->frameGeometry()) : std::nullopt;
         };
-        QPoint place = m_window.geometry().topLeft() + m_window.centralWidget()->pos();
-        if (const std::optional<QRect> left = frameOf(Bars[index].rightOf))
+        const QWidget& area = *m_window.centralWidget();
+        QPoint place =
+            m_window.geometry().topLeft() + area.pos() + QPoint(0, GetDocumentTitleBarHeight(area));
+        const std::optional<QRect> left = frameOf(Bars[index].rightOf);
+        if (left)
             place.setX(left->right() + 1);
-        if (const std::optional<QRect> above = frameOf(Bars[index].below))
+        if (const std::optional<QRect> above = frameOf(Bars[index].below)) {
             place.setY(above->bottom() + 1);
+            if (!left)
+                place.setX(above->left());
+        }
+        // Where the screen has no room for the bars right of this one, it makes some, as far as it can.
+        if (const QScreen* screen = QGuiApplication::screenAt(place); screen && columnWidth > 0) {
+            const QRect available = screen->availableGeometry();
+            place.setX(std::max(available.left(),
+                                std::min(place.x(), available.right() + 1 - bar.width() - columnWidth)));
+        }
         bar.move(place);
+        // Where there is still too little room, the bar opens whole on the screen, over its neighbour.
+        PullOnScreen(bar, OnScreen::Frame);
     }
     bar.setVisible(dockable && Bars[index].shown);
 }

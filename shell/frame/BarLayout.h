@@ -32,7 +32,8 @@ public:
     void HideBars(bool hide);
 
 private:
-    void PlaceBar(int index, bool dockable);
+    /// A floating bar leaves room right of it for the column of bars that is that wide.
+    void PlaceBar(int index, bool dockable, int columnWidth);
     QStringList GetBarNames() const;
 
     QMainWindow& m_window;

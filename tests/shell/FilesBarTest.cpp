@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTreeView>
 
@@ -124,9 +125,18 @@ protected:
     }
 };
 
-TEST_F(FilesBar, ShowsWholeDatesAtTheDefaultWidth)
+TEST_F(FilesBar, ShowsTheWidestDateOfAnyMonthWholeAtTheDefaultWidth)
 {
+    // The widths are taken before these files are there, late in the day and late in each month.
+    for (int month = 1; month <= 12; month++) {
+        QFile file(HomePath(QString("files/%1.vms").arg(month)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2009, month, 27), QTime(22, 47)),
+                                     QFileDevice::FileModificationTime));
+    }
+    List().SetFolder(HomePath("files"));
     const QAbstractItemView& view = List().GetView();
+    ASSERT_EQ(Names().count('|'), 15);
     EXPECT_GE(dynamic_cast<const QTreeView&>(view).columnWidth(CDirList::ModifiedColumn),
               view.sizeHintForColumn(CDirList::ModifiedColumn));
 }

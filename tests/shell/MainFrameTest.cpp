@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QScreen>
 
 #include <gmp.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 using enum CommandId;
 using testing::ElementsAre;
@@ -22,6 +25,72 @@ protected:
     CMySizingControlBar& GetBar(Bar id) const { return *Services().bars.Get(id); }
     QWidget& ChildWindow() const { return *View().parentWidget(); }
 
+    /// Shows the floating bars for the first time, with the font grown by that factor.
+    void ShowFloatingBarsFirstTime(double scale)
+    {
+        const QFont font = QApplication::font();
+        QFont scaled = font;
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(scaled);
+        m_usualFont = font;
+        Start();
+        // As they were placed: the test's platform adds a frame to each bar when it is first shown, which the
+        // places could not allow for and a pull onto the screen then does.
+        for (const Bar bar : Floating)
+            m_places[int(bar)] = {GetBar(bar).pos(), GetBar(bar).size()};
+        for (const CommandId command :
+             {ViewPalette, ViewColorMapping, ViewColorCycling, ViewMixer, ViewSlideShow})
+            Execute(command);
+        for (const Bar bar : Floating) {
+            EXPECT_TRUE(GetBar(bar).isVisible() && GetBar(bar).isFloating());
+            EXPECT_EQ(GetBar(bar).size(), PlaceOf(bar).size());
+        }
+    }
+
+    void TearDown() override
+    {
+        if (m_usualFont)
+            QApplication::setFont(*m_usualFont);
+        CFrameTest::TearDown();
+    }
+
+    QRect PlaceOf(Bar bar) const { return m_places[int(bar)]; }
+    QPoint DocumentsCorner() const { return Frame().geometry().topLeft() + Frame().centralWidget()->pos(); }
+
+    /// Whether the Palette bar and the column right of it fit side by side on the screen.
+    bool ScreenHasRoom() const
+    {
+        int width = 0;
+        for (const Bar bar : {Bar::ColorMapping, Bar::ColorCycling, Bar::Mixer})
+            width = std::max(width, PlaceOf(bar).width());
+        return PlaceOf(Bar::Palette).width() + width <= Frame().screen()->availableGeometry().width();
+    }
+
+    /// Every bar opens whole on the screen and leaves the document's title bar in sight; where the screen has
+    /// room, none covers another.
+    void ExpectFirstPlaces() const
+    {
+        const QPoint child = ChildWindow().mapToGlobal(QPoint());
+        const QRect titleBar(child,
+                             QSize(ChildWindow().width(), View().mapToGlobal(QPoint()).y() - child.y()));
+        ASSERT_FALSE(titleBar.isEmpty());
+        EXPECT_EQ(PlaceOf(Bar::Palette).top(), DocumentsCorner().y() + titleBar.height());
+        EXPECT_LE(PlaceOf(Bar::Palette).left(), DocumentsCorner().x());
+        EXPECT_EQ(PlaceOf(Bar::SlideShow).left(), PlaceOf(Bar::Palette).left());
+        const bool hasRoom = ScreenHasRoom();
+        for (const Bar bar : Floating) {
+            const QRect place = PlaceOf(bar);
+            const std::string name = GetBar(bar).windowTitle().toStdString();
+            EXPECT_TRUE(Frame().screen()->availableGeometry().contains(place))
+                << name << " is off the screen";
+            EXPECT_FALSE(place.intersects(titleBar)) << name << " covers the document's title bar";
+            for (const Bar other : Floating) {
+                EXPECT_TRUE(!hasRoom || bar == other || !place.intersects(PlaceOf(other)))
+                    << name << " covers " << GetBar(other).windowTitle().toStdString();
+            }
+        }
+    }
+
     QString MenuTitles() const
     {
         QStringList titles;
@@ -29,6 +98,13 @@ protected:
             titles.append(menu->text().remove('&'));
         return titles.join(' ');
     }
+
+private:
+    static constexpr Bar Floating[] = {Bar::Palette, Bar::ColorMapping, Bar::ColorCycling, Bar::Mixer,
+                                       Bar::SlideShow};
+
+    std::optional<QFont> m_usualFont;
+    std::array<QRect, CBarLayout::BarCount> m_places;
 };
 
 TEST_F(MainFrame, ComesBackAsItWasLeft)
@@ -65,30 +141,27 @@ TEST_F(MainFrame, ComesBackAsItWasLeft)
     EXPECT_TRUE(Frame().isMaximized());
 }
 
-TEST_F(MainFrame, FloatingBarsFirstLieSideBySideWhateverTheFont)
+// The test's screen is 800 pixels wide.
+TEST_F(MainFrame, FloatingBarsFirstLieSideBySideFromTheCornerOfTheDocuments)
 {
-    const QFont font = QApplication::font();
-    const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
-    QFont large = font;
-    large.setPointSizeF(font.pointSizeF() * 1.6);
-    QApplication::setFont(large);
-    Start();
-    const Bar floating[] = {Bar::Palette, Bar::ColorMapping, Bar::ColorCycling, Bar::Mixer, Bar::SlideShow};
-    for (const CommandId command :
-         {ViewPalette, ViewColorMapping, ViewColorCycling, ViewMixer, ViewSlideShow})
-        Execute(command);
+    ShowFloatingBarsFirstTime(0.8);
+    EXPECT_EQ(PlaceOf(Bar::Palette).left(), DocumentsCorner().x());
+    ExpectFirstPlaces();
+}
 
-    EXPECT_EQ(GetBar(Bar::Palette).pos(), Frame().geometry().topLeft() + Frame().centralWidget()->pos());
-    // A frame that the window manager adds is not known before the bar is first shown.
-    for (const Bar bar : floating) {
-        const QRect place = GetBar(bar).geometry();
-        EXPECT_TRUE(GetBar(bar).isVisible() && GetBar(bar).isFloating());
-        for (const Bar other : floating) {
-            EXPECT_TRUE(bar == other || !place.intersects(GetBar(other).geometry()))
-                << GetBar(bar).windowTitle().toStdString() << " covers "
-                << GetBar(other).windowTitle().toStdString();
-        }
-    }
+TEST_F(MainFrame, FloatingBarsFirstLieSideBySideFurtherLeftWhereTheColumnHasNoRoomRightOfTheCorner)
+{
+    ShowFloatingBarsFirstTime(1.0);
+    EXPECT_LT(PlaceOf(Bar::Palette).left(), DocumentsCorner().x());
+    EXPECT_TRUE(ScreenHasRoom());
+    ExpectFirstPlaces();
+}
+
+TEST_F(MainFrame, FloatingBarsFirstOpenWholeOnTheScreenWhereItHasNoRoomForThemSideBySide)
+{
+    ShowFloatingBarsFirstTime(1.6);
+    EXPECT_FALSE(ScreenHasRoom());
+    ExpectFirstPlaces();
 }
 
 TEST_F(MainFrame, IgnoresALayoutThatNamesAnUnknownBar)

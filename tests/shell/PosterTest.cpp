@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using testing::ElementsAre;
@@ -53,6 +54,7 @@ protected:
     {
         return *Progress().findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
     }
+    QPushButton& PauseButton() const { return Child<QPushButton>(Progress(), "Pause"); }
 
     PosterOrder m_order{SampleSnapshot({51, 400}), HomePath("out/p.bmp"), 24, 300};
 
@@ -167,7 +169,7 @@ TEST_F(Poster, RefusesAPaletteWhileItRuns)
     EXPECT_EQ(View().GetHistory().GetCount(), items);
 }
 
-TEST_F(Poster, EachExportOpensOnPauseAndCancelRestsWhileTheBitmapIsWritten)
+TEST_F(Poster, EachExportOpensOnPauseAndBothButtonsRestWhileTheBitmapIsWritten)
 {
     StartAndHold();
     ShowActive(Progress());
@@ -185,14 +187,21 @@ TEST_F(Poster, EachExportOpensOnPauseAndCancelRestsWhileTheBitmapIsWritten)
     Progress().Abort();
 
     Progress().Start(m_order);
-    EXPECT_TRUE(CancelButton().isEnabled());
-    std::optional<bool> cancelWhileWriting;
-    QObject::connect(Progress().findChildren<CPosterExport*>().back(), &CPosterExport::Rendered, &Progress(),
-                     [&] { cancelWhileWriting = CancelButton().isEnabled(); });
+    EXPECT_TRUE(CancelButton().isEnabled() && PauseButton().isEnabled());
+    std::optional<bool> enabledWhileWriting;
+    QObject::connect(
+        Progress().findChildren<CPosterExport*>().back(), &CPosterExport::Rendered, &Progress(), [&] {
+            enabledWhileWriting = CancelButton().isEnabled() || PauseButton().isEnabled();
+            // Enter, pressed while the bitmap is written, is read only once the export is over.
+            QCoreApplication::postEvent(&PauseButton(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+        });
+    const size_t questions = User().Questions().size();
     Finish();
-    EXPECT_EQ(cancelWhileWriting, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabledWhileWriting, false);
+    EXPECT_EQ(User().Questions().size(), questions);
     Progress().Start(m_order);
-    EXPECT_TRUE(CancelButton().isEnabled());
+    EXPECT_TRUE(CancelButton().isEnabled() && PauseButton().isEnabled());
     Finish();
 }
 

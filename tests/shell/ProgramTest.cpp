@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <complex>
+#include <utility>
 
 namespace {
 
@@ -103,6 +104,39 @@ TEST(Program, AQuestionAfterAChooserLeavesTheKeyboardWithTheDialogThatAsked)
     desktop.Press("ctrl+q");
     waitForQuestion();
     desktop.Press("n");
+    EXPECT_EQ(desktop.WaitForExit(), 0);
+}
+
+TEST(Program, TheMenuBarShowsTheTitleThatWaitsForKeys)
+{
+    ASSERT_TRUE(SampleSnapshot({160, 120}, 2).Save(HomePath("set.vms")));
+    CDesktop desktop;
+    desktop.StartProgram({HomePath("set.vms")});
+    desktop.WaitForWindow("set.vms");
+    const auto takeStillScreen = [&] {
+        QImage still;
+        EXPECT_TRUE(WaitUntil([&] {
+            const QImage shot = desktop.TakeScreenshot();
+            return std::exchange(still, shot) == shot;
+        }));
+        return still;
+    };
+
+    // Alt alone, and Esc in a menu, leave the menu bar waiting for keys with no menu open.
+    for (const char* keys : {"alt", "alt+e Escape", "alt+e Right Escape"}) {
+        SCOPED_TRACE(keys);
+        const QImage idle = takeStillScreen();
+        desktop.Press(keys);
+        EXPECT_TRUE(WaitUntil([&] { return desktop.TakeScreenshot() != idle; }));
+        desktop.Press("Escape");
+        EXPECT_TRUE(WaitUntil([&] { return desktop.TakeScreenshot() == idle; }));
+        desktop.Press("shift+c");
+        desktop.WaitForWindow("Coordinates");
+        desktop.Press("Escape");
+        desktop.WaitForWindow("set.vms");
+    }
+
+    desktop.Press("ctrl+q");
     EXPECT_EQ(desktop.WaitForExit(), 0);
 }
 
