@@ -148,6 +148,18 @@ TEST(ServerProgram, HangsUpOnClientsThatSayNothing)
     EXPECT_TRUE(silent.front()->IsHungUpOn());
 }
 
+TEST(ServerProgram, HangsUpOnAClientThatNoThreadCanBeHadForAndServesTheNext)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers take address space as they go.";
+#endif
+    CServerProcess process({"--threads", "1"});
+    process.StarveOfThreads(true);
+    EXPECT_TRUE(CClient(process.GetPort()).IsHungUpOn());
+    process.StarveOfThreads(false);
+    EXPECT_TRUE(CClient(process.GetPort()).IsServed());
+}
+
 TEST(ServerProgram, AServerThatIsTurnedAwaySaysSoAndFails)
 {
     CServerList servers;
