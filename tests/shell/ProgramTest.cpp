@@ -164,6 +164,9 @@ TEST(Program, AWriteBeyondTheFileSizeLimitFailsAndTheProgramGoesOn)
 
 TEST(Program, AThreadThatCannotBeHadEndsTheStartWithAFailure)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers cannot start within such an address space.";
+#endif
     // Every thread wants a stack that would fill the address space by itself.
     constexpr uint64_t Size = uint64_t{2} << 30;
     CDesktop desktop;
