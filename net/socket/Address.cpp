@@ -15,6 +15,7 @@
 namespace {
 
 /// The resolver cannot be interrupted, so it runs on a thread that is left behind when it takes too long.
+/// Throws a WError when there is no thread for it.
 template <class Result, class Query>
 std::optional<Result> Resolve(QDeadlineTimer deadline, Query query)
 {
@@ -24,8 +25,8 @@ std::optional<Result> Resolve(QDeadlineTimer deadline, Query query)
     auto result = task.get_future();
     try {
         std::thread(std::move(task)).detach();
-    } catch (const std::system_error&) {
-        return std::nullopt;
+    } catch (const std::system_error& error) {
+        throw WError(WError::Code::TcpThread, error.code().value());
     }
     if (result.wait_for(deadline.remainingTimeAsDuration()) != std::future_status::ready)
         return std::nullopt;
@@ -69,7 +70,7 @@ uint32_t LookUpHost(const QString& host, QDeadlineTimer deadline)
 }
 
 QString LookUpName(uint32_t address, QDeadlineTimer deadline)
-{
+try {
     const auto found = Resolve<std::string>(deadline, [address]() -> std::optional<std::string> {
         sockaddr_in host{};
         host.sin_family = AF_INET;
@@ -81,4 +82,6 @@ QString LookUpName(uint32_t address, QDeadlineTimer deadline)
         return name;
     });
     return found ? QString::fromStdString(*found) : FormatAddress(address);
+} catch (const WError&) {
+    return FormatAddress(address);
 }

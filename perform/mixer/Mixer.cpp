@@ -88,7 +88,7 @@ bool CMixer::ConfirmImageSizes() const
 
 void CMixer::Destroy()
 {
-    m_active = m_otherMonitor = m_refusalShown = false;
+    m_active = m_otherMonitor = m_refusalShown = m_tempoRefusalShown = false;
     m_frameTimer.stop();
     m_display.Destroy();
     m_composer = {};
@@ -107,8 +107,12 @@ void CMixer::ApplyInfo(const tagMIXER_INFO& info)
 
 void CMixer::OnInfoChanged()
 {
+    bool beating = true;
     for (COriginMotion& motion : m_motions)
-        motion.UpdateTempo(m_active);
+        beating = motion.UpdateTempo(m_active) && beating;
+    // Every change of a setting tries again, but says so only once.
+    if (!beating && !std::exchange(m_tempoRefusalShown, true))
+        ShowRefusal(tr("Can't launch tempo thread."));
     emit InfoChanged();
 }
 
@@ -192,10 +196,15 @@ void CMixer::RefuseMix()
     // A controller goes on moving the fader, which must not open a box with every frame.
     if (std::exchange(m_refusalShown, true))
         return;
-    const QString text = tr("Can't mix different-sized images.");
+    ShowRefusal(tr("Can't mix different-sized images."));
+    if (m_otherMonitor)
+        m_refusalShown = false;
+}
+
+void CMixer::ShowRefusal(const QString& text)
+{
     if (m_otherMonitor) {
         ShowMessage(text);
-        m_refusalShown = false;
     } else {
         ModelessMessageBox(text);  // It waits behind the output.
         m_display.activateWindow();

@@ -89,6 +89,7 @@ private:
     void ScheduleFrame();
     void StepAutofade();
     void RefuseMix();
+    void ShowRefusal(const QString& text);
     CFrameComposer::Source StepChannel(int channel, bool cycle);
 
     const COptionsInfo& m_options;
@@ -101,6 +102,7 @@ private:
     bool m_active = false;
     bool m_otherMonitor = false;
     bool m_refusalShown = false;
+    bool m_tempoRefusalShown = false;  ///< Once for each time that the output goes live.
     QSize m_outputSize;
 
     QTimer m_frameTimer;

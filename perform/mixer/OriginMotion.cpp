@@ -105,21 +105,25 @@ void COriginMotion::Glide(QSize range)
     m_origin = {ToPixel(m_current.x(), range.width()), ToPixel(m_current.y(), range.height())};
 }
 
-void COriginMotion::UpdateTempo(bool live)
+bool COriginMotion::UpdateTempo(bool live)
 {
-    EnableTempo(live && m_info.orgMotion == OrgMotion::RandomJump && m_info.tempo > 0);
+    return EnableTempo(live && m_info.orgMotion == OrgMotion::RandomJump && m_info.tempo > 0);
 }
 
-void COriginMotion::EnableTempo(bool on)
+bool COriginMotion::EnableTempo(bool on)
 {
     if (!on) {
         m_tempoThread.Destroy();
         m_beatsPerSecond.reset();
-        return;
+        return true;
     }
-    if (!m_beatsPerSecond && m_tempoThread.Create([this] { m_beats++; }))
+    if (!m_beatsPerSecond) {
+        if (!m_tempoThread.Create([this] { m_beats++; }))
+            return false;
         m_tempoThread.Run(true);
+    }
     const double rate = std::min(m_info.tempo / SecondsPerMinute, MaxBeatsPerSecond);
     if (std::exchange(m_beatsPerSecond, rate) != rate)
         m_tempoThread.SetFrequency(rate, true);
+    return true;
 }

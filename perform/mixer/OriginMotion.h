@@ -23,8 +23,9 @@ public:
     void SetTargetX(double x);
     void SetTargetY(double y);
 
-    /// Runs the beat of random jumps while the output is live, and keeps it at the settings' tempo.
-    void UpdateTempo(bool live);
+    /// Runs the beat of random jumps while the output is live, and keeps it at the settings' tempo. False
+    /// when its thread cannot be started; the next update tries again.
+    bool UpdateTempo(bool live);
 
 private:
     void StepPingPong(QSize range);
@@ -32,7 +33,7 @@ private:
     void FollowCursor(QSize cursorRange);
     void FollowBeat();
     void Glide(QSize range);
-    void EnableTempo(bool on);
+    bool EnableTempo(bool on);
 
     const tagMIXER_CHAN_INFO& m_info;
     QPoint m_origin;

@@ -2,6 +2,7 @@
 #include "platform/Archive.h"
 #include "platform/Settings.h"
 #include "shell/features/MixerFeature.h"
+#include "tests/support/Threads.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
@@ -143,6 +144,35 @@ TEST(OriginMotion, BouncesGlidesAndSwings)
             EXPECT_EQ(std::pair(motion.GetOrigin().x(), motion.GetOrigin().y()),
                       std::pair(expected.x(), expected.y()));
         }
+    }
+}
+
+TEST(OriginMotion, ARandomJumpWhoseBeatCannotStartTriesAgainAtTheNextChange)
+{
+    const tagMIXER_CHAN_INFO info{.orgMotion = OrgMotion::RandomJump, .damping = 1, .tempo = 600};
+    COriginMotion motion(info);
+    {
+        const CThreadShortage shortage;
+        EXPECT_FALSE(motion.UpdateTempo(true));
+    }
+    EXPECT_TRUE(motion.UpdateTempo(true));
+    EXPECT_TRUE(WaitUntil([&] {
+        motion.Step({1000, 1000}, {100, 100});
+        return motion.GetOrigin() != QPoint(0, 0);
+    }));
+}
+
+TEST_F(Mixer, ABeatWithoutAThreadIsNamedOnceForEachTimeTheOutputGoesLive)
+{
+    Start();
+    Show({32, 24}, 1);
+    Get().SetOrgMotion(0, OrgMotion::RandomJump);
+    for (int live = 0; live < 2; ++live) {
+        const CThreadShortage shortage;
+        GoLive({32, 24});
+        Get().SetTempo(0, 90);
+        EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't launch tempo thread."));
+        ASSERT_TRUE(Feature().SetExclusive(false, {}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "perform/poster/PausedPoster.h"
 #include "perform/poster/PosterExport.h"
 #include "shell/features/PosterFeature.h"
+#include "tests/support/Threads.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/shell/FrameTest.h"
 
@@ -216,3 +217,17 @@ TEST_F(Poster, ClosingTheProgramAsksFirst)
 }
 
 }  // namespace
+
+TEST_F(Poster, AnEngineThatCannotStartIsNamedAndWritesNothing)
+{
+    {
+        const CThreadShortage shortage;
+        Progress().Start(m_order);
+        Finish();
+    }
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't launch rendering engine."));
+    EXPECT_THAT(Files(), testing::IsEmpty());
+    Progress().Start(m_order);
+    Finish();
+    EXPECT_THAT(Files(), ElementsAre("p.bmp"));
+}

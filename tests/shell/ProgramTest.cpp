@@ -175,4 +175,37 @@ TEST(Program, PerformsOnASecondMonitorUntilThatIsUnplugged)
     EXPECT_EQ(desktop.WaitForExit(), 0);
 }
 
+TEST(Program, AWriteBeyondTheFileSizeLimitFailsAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(SampleSnapshot({160, 120}, 2).Save(HomePath("set.vms")));
+    CDesktop desktop;
+    // Room for the settings, not for the bitmap.
+    desktop.StartProgram({HomePath("set.vms")}, {.fileSize = 20000});
+    desktop.WaitForWindow("set.vms");
+    desktop.Press("ctrl+e");
+    desktop.WaitForWindow("Export");
+    desktop.Type(HomePath("export.bmp"));
+    desktop.Press("Return");
+    EXPECT_TRUE(WaitUntil([&] {
+        return desktop.Xdotool({"getwindowfocus", "getwindowname"}) == "Velmorin";
+    }));
+    desktop.Press("Return");
+    desktop.WaitForWindow("set.vms");
+    EXPECT_FALSE(QFile::exists(HomePath("export.bmp")));
+    desktop.Press("ctrl+q");
+    EXPECT_EQ(desktop.WaitForExit(), 0);
+}
+
+TEST(Program, AThreadThatCannotBeHadEndsTheStartWithAFailure)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers cannot start within such an address space.";
+#endif
+    // Every thread wants a stack that would fill the address space by itself.
+    constexpr uint64_t Size = uint64_t{2} << 30;
+    CDesktop desktop;
+    desktop.StartProgram({}, {.addressSpace = Size, .stack = Size});
+    EXPECT_EQ(desktop.WaitForExit(), EXIT_FAILURE);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "net/engine/ServerListener.h"
 #include "perform/record/BitmapFolder.h"
 #include "perform/record/RecordPlan.h"
+#include "tests/support/Threads.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/net/FakeServer.h"
 #include "tests/support/net/ServerProcess.h"
@@ -377,4 +378,18 @@ TEST_F(Recorder, IdleViewRendersWhatHangingServersHoldAndTheFirstCopyCounts)
     Servers().DropServer(*first);
     Servers().DropServer(*second);
     ExpectMovieOf(info, {{1, &madeUp}});
+}
+
+TEST_F(Recorder, AFeedThatCannotStartEndsTheJobWithItsTextAndLeavesNothing)
+{
+    const CServerProcess server({"--threads", "1"});
+    ASSERT_TRUE(server.ConnectTo(Servers()));
+    // The job's view gets the threads of its engine, the feed none.
+    const CThreadShortage shortage(View().GetEngine().GetThreadCount() + 1);
+    StartJob({Flight(10), Lossless, m_path, {}});
+    const RecordOutcome outcome = FinishJob();
+    EXPECT_EQ(outcome.status, Status::Error);
+    EXPECT_EQ(outcome.errorText, "Can't launch bitmap thread.");
+    EXPECT_FALSE(QFile::exists(m_path));
+    EXPECT_FALSE(QDir(m_temporaryFolder).exists());
 }

@@ -1,5 +1,6 @@
 #include "tests/support/Support.h"
 
+#include "platform/Limits.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <sys/resource.h>
 
 #include <clocale>
-#include <csignal>
 
 namespace {
 
@@ -99,7 +99,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 CFullDisk::CFullDisk(uint64_t limit)
     : m_previous(SetFileSizeLimit(limit))
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    LetWritesFailAtFileSizeLimit();
 }
 
 CFullDisk::~CFullDisk()

@@ -5,6 +5,7 @@
 #include "core/util/OptionsInfo.h"
 #include "docview/document/Project.h"
 #include "platform/Archive.h"
+#include "platform/Limits.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,7 @@ bool RenderThumbnail(CSnapshot& snapshot, QSize size)
 
 int main(int argc, char** argv)
 {
+    LetWritesFailAtFileSizeLimit();
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {

@@ -2,6 +2,7 @@
 
 #include "core/util/OptionsInfo.h"
 #include "net/socket/Error.h"
+#include "platform/Limits.h"
 #include "tools/server/RenderServer.h"
 
 #include <QCommandLineParser>
@@ -111,6 +112,7 @@ int Run(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
+    LetWritesFailAtFileSizeLimit();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("velmorin-server");
     QCoreApplication::setApplicationVersion(VELMORIN_VERSION);

@@ -1,5 +1,9 @@
 #include "tools/server/Outbox.h"
 
+#include "net/socket/Error.h"
+
+#include <system_error>
+
 namespace {
 
 /// Replies that may wait while a client does not read.
@@ -10,8 +14,12 @@ constexpr size_t MaxWaiting = 16;
 COutbox::COutbox(CPacketConn& connection, QObject* owner)
     : m_connection(connection)
     , m_owner(owner)
-    , m_thread([this](const std::stop_token& stop) { Run(stop); })
 {
+    try {
+        m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    } catch (const std::system_error& error) {
+        throw WError(WError::Code::TcpThread, error.code().value());
+    }
 }
 
 COutbox::~COutbox()

@@ -21,7 +21,8 @@ class COutbox {
     Q_DISABLE_COPY_MOVE(COutbox)
 
 public:
-    /// The owner hears of each time that the outbox has emptied. Both must outlive it.
+    /// The owner hears of each time that the outbox has emptied. Both must outlive it. Throws a WError when
+    /// its thread cannot be started.
     COutbox(CPacketConn& connection, QObject* owner);
     /// Drops what has not gone out.
     ~COutbox();

@@ -56,9 +56,14 @@ void CRenderServer::customEvent(QEvent* event)
     ListenerAccept* accept = CListenerAcceptMsg::From(event);
     if (!accept || (m_sessions.size() == MaxSessions && !MakeRoom()))
         return;
-    CSession& session = AddSession(m_settings);
-    if (!session.Accept(std::move(accept->connection)))
-        RemoveSession(&session);
+    try {
+        CSession& session = AddSession(m_settings);
+        if (!session.Accept(std::move(accept->connection)))
+            RemoveSession(&session);
+    } catch (const WError& error) {
+        // The client is hung up on, and the next may fare better.
+        qWarning("%s", error.what());
+    }
     UpdateStatus();
 }
 

@@ -2,6 +2,7 @@
 #include "net/engine/ServerListener.h"
 #include "platform/Archive.h"
 #include "tests/support/Support.h"
+#include "tests/support/Threads.h"
 #include "tests/support/core/Snapshots.h"
 #include "tests/support/net/FakeServer.h"
 #include "tests/support/net/ServerProcess.h"
@@ -224,6 +225,18 @@ TEST(ServerProgram, AStrangerGivesUpItsPlaceToANewcomerButAClientNever)
         EXPECT_TRUE(client->IsServed());
 }
 
+TEST(ServerProgram, HangsUpOnAClientThatNoThreadCanBeHadForAndServesTheNext)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers take address space as they go.";
+#endif
+    CServerProcess process({"--threads", "1"});
+    process.StarveOfThreads(true);
+    EXPECT_TRUE(CClient(process.GetPort()).IsHungUpOn());
+    process.StarveOfThreads(false);
+    EXPECT_TRUE(CClient(process.GetPort()).IsServed());
+}
+
 TEST(ServerProgram, AServerThatIsTurnedAwaySaysSoAndFails)
 {
     CServerList servers;
@@ -247,4 +260,26 @@ TEST(ServerProgram, AServerThatIsTurnedAwaySaysSoAndFails)
 
     servers.GetListed().front()->Disconnect();
     EXPECT_EQ(joining.WaitForExit(), 0);
+}
+
+TEST(ServerProgram, WithoutThreadsTheListenerAndAConnectionFailWithTheReasonAndWorkLater)
+{
+    const CServerProcess process;
+    CServerList servers;
+    servers.SetNetwork(process.GetPort(), "127.0.0.1");
+    CServerList joined;
+    joined.SetNetwork(0, "127.0.0.1");
+    CServerListener listener(joined);
+    QString error;
+    {
+        const CThreadShortage shortage;
+        EXPECT_FALSE(listener.ListenForServers(true));
+        EXPECT_THAT(User().TakeMessages(),
+                    ElementsAre("Can't listen for servers.\nTCP: can't launch thread"));
+        EXPECT_FALSE(servers.ConnectServer({"127.0.0.1"}, error));
+        EXPECT_EQ(error, "Can't connect to server '127.0.0.1'.\nTCP: can't launch thread");
+        EXPECT_FALSE(servers.HasServers());
+    }
+    EXPECT_TRUE(listener.ListenForServers(true));
+    EXPECT_TRUE(servers.ConnectServer({"127.0.0.1"}, error));
 }

@@ -1,6 +1,7 @@
 #include "net/protocol/PacketConn.h"
 #include "net/socket/Tcp.h"
 #include "tests/support/Support.h"
+#include "tests/support/Threads.h"
 #include "tests/support/net/FakeServer.h"
 
 #include <cerrno>
@@ -85,4 +86,17 @@ TEST(PacketConn, GivesUpOnAPeerThatStopsReading)
     while (connection.Send(PacketType::FrameJob, filler)) {
     }
     EXPECT_FALSE(connection.IsConnected());
+}
+
+TEST(Socket, ANameThatNoThreadCanLookUpSaysWhy)
+{
+    const CThreadShortage shortage;
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    try {
+        LookUpHost("localhost", deadline);
+        ADD_FAILURE();
+    } catch (const WError& error) {
+        EXPECT_EQ(error.GetErrorMessage(), "TCP: can't launch thread");
+    }
+    EXPECT_EQ(LookUpName(0x7f000001, deadline), "127.0.0.1");
 }

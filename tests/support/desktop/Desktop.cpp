@@ -5,6 +5,7 @@
 #include "tests/support/Support.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -45,13 +46,13 @@ CDesktop::~CDesktop()
     }
 }
 
-void CDesktop::StartProgram(const QStringList& arguments)
+void CDesktop::StartProgram(const QStringList& arguments, const ProcessLimits& limits)
 {
     constexpr char DemoOffer[] = "VelmorinViewDemo";
     CSettings::WriteFlag(SettingsSection, DemoOffer, CSettings::GetFlag(SettingsSection, DemoOffer, false));
     CSettings::Close();
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    Launch(m_program, GetProgramFolder() + '/' + ProgramName, arguments);
+    Launch(m_program, GetProgramFolder() + '/' + ProgramName, arguments, limits);
 }
 
 int CDesktop::WaitForExit()
@@ -106,11 +107,21 @@ QByteArray CDesktop::Run(const QString& program, const QStringList& arguments)
     return process.readAll();
 }
 
-void CDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments)
+void CDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments,
+                      const ProcessLimits& limits)
 {
     process.setProcessEnvironment(m_environment);
-    // Nothing is left behind by a test that crashes.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.setChildProcessModifier([limits] {
+        // Nothing is left behind by a test that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        std::signal(SIGXFSZ, SIG_DFL);
+        for (const auto& [resource, value] :
+             {std::pair(RLIMIT_FSIZE, limits.fileSize), std::pair(RLIMIT_AS, limits.addressSpace),
+              std::pair(RLIMIT_STACK, limits.stack)}) {
+            if (const rlimit limit{value, value}; value > 0)
+                setrlimit(resource, &limit);
+        }
+    });
     process.start(program, arguments);
     Require(process.waitForStarted(), "Can't start " + program);
 }

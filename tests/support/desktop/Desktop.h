@@ -4,8 +4,17 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cstdint>
+
 /// An X server and a window manager of the test's own, for running the real program with a real keyboard. The
 /// program shares the test's home and settings. What goes wrong ends the test.
+/// Limits of the system that a program starts under; 0 leaves one as it is.
+struct ProcessLimits {
+    uint64_t fileSize = 0;
+    uint64_t addressSpace = 0;
+    uint64_t stack = 0;  ///< Also the size that each thread of the program takes for its stack.
+};
+
 class CDesktop {
     Q_DISABLE_COPY_MOVE(CDesktop)
 
@@ -13,8 +22,9 @@ public:
     CDesktop();
     ~CDesktop();
 
-    /// Starts Velmorin, with the offer of the demo switched off unless the settings say otherwise.
-    void StartProgram(const QStringList& arguments = {});
+    /// Starts Velmorin, with the offer of the demo switched off unless the settings say otherwise. It meets
+    /// a signal as it would when started from a shell.
+    void StartProgram(const QStringList& arguments = {}, const ProcessLimits& limits = {});
     /// Waits for the program to end, and returns its exit code; -1 for a crash.
     int WaitForExit();
 
@@ -32,7 +42,8 @@ public:
 
 private:
     QByteArray Run(const QString& program, const QStringList& arguments);
-    void Launch(QProcess& process, const QString& program, const QStringList& arguments);
+    void Launch(QProcess& process, const QString& program, const QStringList& arguments,
+                const ProcessLimits& limits = {});
 
     QProcessEnvironment m_environment;
     QProcess m_server;

@@ -7,11 +7,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -99,6 +103,30 @@ void CServerProcess::Freeze()
     siginfo_t info{};
     if (m_id > 0 && kill(m_id, SIGSTOP) == 0)
         waitid(P_PID, static_cast<id_t>(m_id), &info, WSTOPPED | WEXITED | WNOWAIT);
+}
+
+void CServerProcess::StarveOfThreads(bool starve)
+{
+    rlimit limit{};
+    if (m_id == 0 || prlimit(m_id, RLIMIT_AS, nullptr, &limit) != 0)
+        return;
+    limit.rlim_cur = limit.rlim_max;
+    if (starve) {
+        // A thread's stack is as large as the main thread may grow, and glibc takes 32 MiB when that has no
+        // limit.
+        rlimit stack{};
+        prlimit(m_id, RLIMIT_STACK, nullptr, &stack);
+        const rlim_t threadStack = std::min<rlim_t>(stack.rlim_cur, rlim_t{32} << 20);
+        std::ifstream status(QString("/proc/%1/status").arg(m_id).toStdString());
+        rlim_t mapped = 0;
+        for (std::string name; status >> name;
+             status.ignore(std::numeric_limits<std::streamsize>::max(), '\n')) {
+            if (name == "VmSize:" && status >> mapped)
+                break;
+        }
+        limit.rlim_cur = mapped * 1024 + threadStack / 2;
+    }
+    prlimit(m_id, RLIMIT_AS, &limit, nullptr);
 }
 
 int CServerProcess::WaitForExit()

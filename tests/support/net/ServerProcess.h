@@ -25,6 +25,9 @@ public:
     void Kill();
     /// Leaves its connections open, but it answers nothing any more.
     void Freeze();
+    /// While it starves, its address space has room for small allocations but not for the stack of another
+    /// thread, as when its memory has run out.
+    void StarveOfThreads(bool starve);
     /// Its exit code, or -1 when it crashes or has to be killed.
     int WaitForExit();
     /// The next line that it writes; empty when it ends first.
