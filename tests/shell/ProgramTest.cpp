@@ -89,8 +89,11 @@ TEST(Program, AQuestionAfterAChooserLeavesTheKeyboardWithTheDialogThatAsked)
         }));
     };
 
-    // Points of two sizes, so that the Record dialog asks which parameters to use.
-    desktop.Press("ctrl+2 ctrl+r");
+    // Points of two sizes, so that the Record dialog asks which parameters to use. The second is in the
+    // history only once its render is done, which a busy machine can put off past the next keys.
+    desktop.Press("ctrl+2");
+    EXPECT_TRUE(WaitUntil([&] { return Export(desktop).size() == QSize(640, 480); }));
+    desktop.Press("ctrl+r");
     desktop.WaitForWindow("Record");
     desktop.Press("alt+i");
     desktop.WaitForWindow("Select Record Points");
