@@ -32,6 +32,8 @@ public:
     uint32_t GetClientAddress() const { return m_connection.GetPeerAddress(); }
     /// Whether the client has asked for more than who this server is.
     bool HasJoined() const { return m_joined; }
+    /// Whether the client has asked for this server's name.
+    bool IsNamed() const { return m_named; }
 
 signals:
     /// The client has taken this server on: see HasJoined.
@@ -57,4 +59,5 @@ private:
     CWndTimer m_progressTimer;
     QTimer m_idleTimer;
     bool m_joined = false;
+    bool m_named = false;
 };
