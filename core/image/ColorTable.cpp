@@ -14,12 +14,33 @@ constexpr uint32_t AlwaysStored = 1 << 16;
 /// may, and a picture of a usual size looks up fewer colours than that.
 constexpr uint32_t LongestStoredPeriod = 1 << 18;
 
+uint32_t PeriodOf(uint32_t count, int64_t period)
+{
+    return period > 0 && period < count ? static_cast<uint32_t>(period) : count;
+}
+
+/// The entries before the background of a table whose period is stored.
+size_t GetStoredCount(uint32_t count, uint32_t period)
+{
+    return std::clamp(AlwaysStored, period, count);
+}
+
 }  // namespace
+
+uint64_t CColorTable::GetSize(const DPalette& palette, int count, int cycleLength)
+{
+    const uint32_t colors = std::max(count, 0);
+    const uint32_t period = PeriodOf(colors, cycleLength);
+    if (period > LongestStoredPeriod)
+        return sizeof(ColorRef) + sizeof(DPalette) +
+               static_cast<uint64_t>(palette.size()) * sizeof(CGradientPt);
+    return (GetStoredCount(colors, period) + 1) * sizeof(ColorRef);
+}
 
 bool CColorTable::Create(const DPalette& palette, int count, int cycleLength, double colorOffset)
 {
     const uint32_t newCount = std::max(count, 0);
-    const uint32_t newPeriod = cycleLength > 0 && uint32_t(cycleLength) < newCount ? cycleLength : newCount;
+    const uint32_t newPeriod = PeriodOf(newCount, cycleLength);
     if (newPeriod <= LongestStoredPeriod) {
         return Create(count, cycleLength, palette.background, [&](std::span<ColorRef> period) {
             palette.MakeColorTable(period.data(), static_cast<int>(period.size()), 0, colorOffset);
@@ -45,8 +66,8 @@ bool CColorTable::Create(int count, int64_t period, ColorRef background,
                          const std::function<void(std::span<ColorRef>)>& fill)
 {
     const uint32_t newCount = std::max(count, 0);
-    const uint32_t newPeriod = period > 0 && period < newCount ? static_cast<uint32_t>(period) : newCount;
-    const size_t stored = std::clamp(AlwaysStored, newPeriod, newCount);
+    const uint32_t newPeriod = PeriodOf(newCount, period);
+    const size_t stored = GetStoredCount(newCount, newPeriod);
     const size_t growth = stored < m_colors.capacity() ? 0 : (stored + 1) * sizeof(ColorRef);
     if (!TryAllocate(growth, [&] { m_colors.resize(stored + 1); }))
         return false;

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool Create(int count, int64_t period, ColorRef background,
                               const std::function<void(std::span<ColorRef>)>& fill);
 
+    /// The most memory that a table of a palette over that many escape times takes.
+    static uint64_t GetSize(const DPalette& palette, int count, int cycleLength);
+
     bool IsEmpty() const { return m_count == 0; }  ///< Then everything is background: black, at first.
     int GetCount() const { return static_cast<int>(m_count); }
     int GetPeriod() const { return static_cast<int>(m_period); }

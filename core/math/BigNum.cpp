@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -13,20 +14,34 @@ constexpr unsigned DoublePrecision = 64;
 /// Room for a sign, a point, an exponent of up to 19 digits and the terminator.
 constexpr int FormatOverhead = 24;
 
-/// GMP reads exponents up to about 5.5E18, far beyond any zoom, but lets a larger one wrap around without a
-/// word, or ends the process for want of memory. So one beyond this is not shown to it.
-constexpr QStringView LargestExponent = u"5000000000000000000";
-
+/// GMP would not read a text with a longer exponent safely, so it is not shown one.
 bool HasHugeExponent(const QString& text)
 {
+    static const QString largest = QString::number(CBigNum::MaxExponent);
     static const QRegularExpression exponent("[eEpP][-+]?0*([1-9][0-9]*)");
     for (auto matches = exponent.globalMatch(text); matches.hasNext();) {
         const QStringView digits = matches.next().capturedView(1);
-        if (digits.size() > LargestExponent.size() ||
-            (digits.size() == LargestExponent.size() && digits > LargestExponent))
+        if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest))
             return true;
     }
     return false;
+}
+
+enum class Scanned { Number, None, OutOfRange };
+
+/// Reads into the number, which is left as it is unless a number in range is read.
+Scanned Scan(const char* format, const QString& text, CBigNum& number)
+{
+    if (HasHugeExponent(text))
+        return Scanned::OutOfRange;
+    const CClassicLocale locale;
+    CBigNum scanned(0.0, number.GetPrecision());
+    if (gmp_sscanf(text.toUtf8().constData(), format, scanned.Get()) != 1)
+        return Scanned::None;
+    if (!scanned.IsInRange())
+        return Scanned::OutOfRange;
+    number = scanned;
+    return Scanned::Number;
 }
 
 }  // namespace
@@ -151,12 +166,36 @@ bool CBigNum::FromString(const QString& text)
 
 bool CBigNum::ScanString(const char* format, const QString& text)
 {
-    const CClassicLocale locale;
-    CBigNum scanned(0.0, GetPrecision());
-    if (HasHugeExponent(text) || gmp_sscanf(text.toUtf8().constData(), format, scanned.m_value) != 1)
+    return Scan(format, text, *this) == Scanned::Number;
+}
+
+double CBigNum::ToDouble() const
+{
+    // GMP works out the exponent in bits in a long, which overflows for decimal exponents beyond about
+    // 2.8E18; a double ends long before that.
+    constexpr mp_exp_t DoubleLimbs = 1024 / GMP_NUMB_BITS;
+    if (m_value->_mp_exp > DoubleLimbs)
+        return mpf_sgn(m_value) * HUGE_VAL;
+    if (m_value->_mp_exp < -DoubleLimbs)
+        return mpf_sgn(m_value) < 0 ? -0.0 : 0.0;
+    return mpf_get_d(m_value);
+}
+
+bool CBigNum::IsInRange(int64_t maxExponent) const
+{
+    if (mpf_sgn(m_value) == 0)
+        return true;
+    // The value is a fraction of at least one limb's worth times a power of two that counts whole limbs, so
+    // the limbs tell its decimal exponent to about twenty; only near the edge are the digits worked out.
+    constexpr double Slack = 1e6;
+    const double estimate = static_cast<double>(m_value->_mp_exp) * GMP_NUMB_BITS * std::log10(2.0);
+    if (std::abs(estimate) < static_cast<double>(maxExponent) - Slack)
+        return true;
+    if (std::abs(estimate) > static_cast<double>(maxExponent) + Slack)
         return false;
-    *this = scanned;
-    return true;
+    mp_exp_t exponent = 0;
+    GetDigits(exponent);
+    return std::abs(exponent - 1) <= maxExponent;
 }
 
 void CBigNum::Format(const char* format, int digits, QString& text) const
@@ -185,25 +224,27 @@ QString CBigNum::ToSciString() const
         return "0E+0";
 
     mp_exp_t exponent = 0;
-    char* digits = mpf_get_str(nullptr, &exponent, 10, 0, m_value);
-    QString text = QString::fromLatin1(digits);
-    void (*release)(void*, size_t) = nullptr;
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(digits, std::strlen(digits) + 1);
-
+    QString text = GetDigits(exponent);
     const qsizetype point = text.startsWith('-') ? 2 : 1;
     if (point < text.size())
         text.insert(point, '.');
     return text + FormatText("E%+ld", exponent - 1);
 }
 
+QString CBigNum::GetDigits(mp_exp_t& exponent) const
+{
+    char* digits = mpf_get_str(nullptr, &exponent, 10, 0, m_value);
+    QString text = QString::fromLatin1(digits);
+    void (*release)(void*, size_t) = nullptr;
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(digits, std::strlen(digits) + 1);
+    return text;
+}
+
 void CBigNum::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring()) {
+    if (archive.IsStoring())
         archive << ToSciString();
-        return;
-    }
-    const auto text = archive.Read<QString>();
-    archive.Check(!HasHugeExponent(text));
-    FromString(text);
+    else
+        archive.Check(Scan("%Ff", archive.Read<QString>(), *this) != Scanned::OutOfRange);
 }

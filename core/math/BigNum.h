@@ -5,6 +5,7 @@
 #include <gmp.h>
 
 #include <compare>
+#include <cstdint>
 #include <type_traits>
 
 class CArchive;
@@ -15,6 +16,11 @@ class CArchive;
 /// Any thread may work on numbers of its own, but the default precision is the UI thread's alone.
 class CBigNum {
 public:
+    /// The largest decimal exponent that a number may have, either way. GMP reads exponents up to about
+    /// 5.55E18, lets a larger one wrap around without a word or ends the process for want of memory, so the
+    /// text forms keep to this, and so does every number that is read from them.
+    static constexpr int64_t MaxExponent = 5'500'000'000'000'000'000;
+
     CBigNum();  ///< Zero, at the default precision.
     CBigNum(double value, unsigned precision);
     CBigNum(const CBigNum& value, unsigned precision);
@@ -46,14 +52,17 @@ public:
     bool operator==(double value) const { return mpf_cmp_d(m_value, value) == 0; }
     std::strong_ordering operator<=>(double value) const { return mpf_cmp_d(m_value, value) <=> 0; }
 
-    /// Rounds towards zero; infinite beyond the range of doubles.
-    double ToDouble() const { return mpf_get_d(m_value); }
+    /// Rounds towards zero; infinite beyond the range of doubles, and 0 below it.
+    double ToDouble() const;
+    /// Whether the exponent of ToSciString lies within the limit either way; within MaxExponent the text
+    /// reads back.
+    bool IsInRange(int64_t maxExponent = MaxExponent) const;
     /// For loops that cannot afford the operators' temporaries.
     mpf_ptr Get() { return m_value; }
     mpf_srcptr Get() const { return m_value; }
 
     /// Reads the number at the start of the text. False, with the value unchanged, when there is none or
-    /// its exponent is out of range.
+    /// it is out of range.
     bool FromString(const QString& text);
     /// The same, with a format that holds one "%Ff".
     bool ScanString(const char* format, const QString& text);
@@ -64,10 +73,13 @@ public:
     QString ToString(int digits) const;
     QString ToSciString() const;  ///< Every digit, as in "-1.25E+3".
 
-    /// Loading keeps the precision, ignores a text that is no number, and refuses an exponent out of range.
+    /// Loading keeps the precision, ignores a text that is no number, and refuses a number out of range.
     void Serialize(CArchive& archive);
 
 private:
+    /// With d significant digits, the value is 0.d times 10 to this power. Empty for 0.
+    QString GetDigits(mp_exp_t& exponent) const;
+
     template <class Operand>
     CBigNum Apply(void (*operation)(mpf_ptr, mpf_srcptr, Operand),
                   std::type_identity_t<Operand> operand) const;

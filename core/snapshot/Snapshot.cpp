@@ -90,7 +90,7 @@ bool CSnapshot::EqualExceptColoring(const CSnapshot& other) const
 
 bool CSnapshot::IsValid() const
 {
-    return zoom != 0.0 && ImgSizeLimits.Contains(imgSize.width()) &&
+    return zoom != 0.0 && IsInRange() && ImgSizeLimits.Contains(imgSize.width()) &&
            ImgSizeLimits.Contains(imgSize.height()) && QualityLimits.Contains(quality) &&
            AntialiasLimits.Contains(antialias) && MathPrecLimits.Contains(GetMathPrec()) &&
            std::isfinite(colorOfs);

@@ -56,8 +56,8 @@ public:
     /// Whether one's escape times serve the other.
     bool EqualExceptColoring(const CSnapshot& other) const;
 
-    /// Whether it is safe to render, memory permitting. A negative zoom is, and so is an unknown fractal
-    /// type or exponent, which renders nothing.
+    /// Whether it is safe to render, memory permitting, and its place can be written and read back. A
+    /// negative zoom is, and so is an unknown fractal type or exponent, which renders nothing.
     bool IsValid() const;
     bool IsFiller() const { return imgSize.width() == 0; }
     /// Lets go of a cached image or escape times that do not have this snapshot's size.

@@ -10,8 +10,8 @@ namespace {
 
 void ZoomCenter(CVelmorinView& view, double factor)
 {
-    view.ZoomCenter(factor);
-    view.SetPendingUndo(UndoCode::Zoom);
+    if (view.ZoomCenter(factor))
+        view.SetPendingUndo(UndoCode::Zoom);
 }
 
 void EditCoordinates(CVelmorinView& view)
@@ -19,8 +19,8 @@ void EditCoordinates(CVelmorinView& view)
     CCoordsDlg dialog(view.GetSnapshot(), &view);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    view.SetCoords(dialog.GetCenter(), dialog.GetZoom());
-    view.SetPendingUndo(UndoCode::Coordinates);
+    if (view.SetCoords(dialog.GetCenter(), dialog.GetZoom()))
+        view.SetPendingUndo(UndoCode::Coordinates);
 }
 
 void EditPlaneBounds(CVelmorinView& view)
@@ -28,8 +28,8 @@ void EditPlaneBounds(CVelmorinView& view)
     CBoundsDlg dialog(view.GetSnapshot(), &view);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    view.SetBounds(dialog.GetBounds());
-    view.SetPendingUndo(UndoCode::Bounds);
+    if (view.SetBounds(dialog.GetBounds()))
+        view.SetPendingUndo(UndoCode::Bounds);
 }
 
 void ExportImage(CVelmorinView& view)

@@ -118,9 +118,9 @@ bool CMouseTools::ZoomByWheel(const QWheelEvent& event)
     m_wheelDelta %= QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0) {
         const double factor = std::abs(notches) * m_options.zoomStep;
-        m_navigator.ZoomAtPoint(m_viewport.mapFromGlobal(event.globalPosition()).toPoint(),
-                                notches < 0 ? 1 / factor : factor);
-        m_cycle.SetPendingUndo(UndoCode::Zoom);
+        if (m_navigator.ZoomAtPoint(m_viewport.mapFromGlobal(event.globalPosition()).toPoint(),
+                                    notches < 0 ? 1 / factor : factor))
+            m_cycle.SetPendingUndo(UndoCode::Zoom);
     }
     return true;
 }
@@ -138,11 +138,10 @@ void CMouseTools::EndHandDrag(QPoint end)
     m_hand.reset();
     m_painter.SetDragOffset({});
     UpdateCursor();
-    if (offset.isNull()) {
+    if (offset.isNull() || !m_navigator.Zoom(offset, 1)) {
         m_cycle.Resume();
         return;
     }
-    m_navigator.Zoom(offset, 1);
     m_cycle.SetPendingUndo(UndoCode::Drag);
 }
 
@@ -151,9 +150,10 @@ void CMouseTools::ZoomToBand(const QRect& band)
     const QRect image = m_painter.GetImageRect();
     if (band.isEmpty() || image.isEmpty())
         return;
-    m_navigator.Zoom(GetCenter(band) - GetCenter(image),
-                     std::min(double(image.width()) / band.width(), double(image.height()) / band.height()));
-    m_cycle.SetPendingUndo(UndoCode::Zoom);
+    if (m_navigator.Zoom(
+            GetCenter(band) - GetCenter(image),
+            std::min(double(image.width()) / band.width(), double(image.height()) / band.height())))
+        m_cycle.SetPendingUndo(UndoCode::Zoom);
 }
 
 void CMouseTools::SetContinuousZoom(Direction direction)
@@ -181,8 +181,11 @@ void CMouseTools::StepContinuousZoom()
         m_zoomed = m_zoomed || m_cycle.WillAddItem();
         return;
     }
-    m_navigator.ZoomAtPoint(m_pointer, m_direction == Direction::In ? m_options.contZoomStep
-                                                                    : 1 / m_options.contZoomStep);
+    if (!m_navigator.ZoomAtPoint(m_pointer, m_direction == Direction::In ? m_options.contZoomStep
+                                                                         : 1 / m_options.contZoomStep)) {
+        SetContinuousZoom(Direction::None);
+        return;
+    }
     // The old image stays as it is until the new one arrives.
     m_cycle.SetPreview({});
     m_zoomed = true;

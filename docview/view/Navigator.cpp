@@ -2,6 +2,9 @@
 
 #include "docview/view/RenderCycle.h"
 #include "docview/view/ViewPainter.h"
+#include "platform/Prompts.h"
+
+#include <utility>
 
 CNavigator::CNavigator(CRenderCycle& cycle, const CViewPainter& painter)
     : m_cycle(cycle)
@@ -9,39 +12,43 @@ CNavigator::CNavigator(CRenderCycle& cycle, const CViewPainter& painter)
 {
 }
 
-void CNavigator::Zoom(QPointF offset, double factor)
+bool CNavigator::Zoom(QPointF offset, double factor)
 {
     offset /= m_painter.GetScale();
-    MovePreview(offset, factor);
-
-    CSnapshot& snapshot = m_cycle.EditSnapshot();
+    const CSnapshot& snapshot = m_cycle.GetSnapshot();
     const auto toPlane = [&](double pixels) {
         return CBigNum(pixels * PlaneHeight / snapshot.imgSize.height(), snapshot.GetMathPrec()) /
                snapshot.zoom;
     };
     // The plane's y grows upwards.
-    SetOriginZoom({snapshot.center.x + toPlane(offset.x()), snapshot.center.y - toPlane(offset.y())},
-                  snapshot.zoom * factor);
+    const CBigPoint origin{snapshot.center.x + toPlane(offset.x()), snapshot.center.y - toPlane(offset.y())};
+    const CBigNum zoom = snapshot.zoom * factor;
+    if (!IsReachable(origin, zoom))
+        return false;
+    MovePreview(offset, factor);
+    SetOriginZoom(origin, zoom);
+    return true;
 }
 
-void CNavigator::ZoomAtPoint(QPoint point, double factor)
+bool CNavigator::ZoomAtPoint(QPoint point, double factor)
 {
-    Zoom(QPointF(point - GetCenter(m_painter.GetImageRect())) * (1 - 1 / factor), factor);
+    return Zoom(QPointF(point - GetCenter(m_painter.GetImageRect())) * (1 - 1 / factor), factor);
 }
 
-void CNavigator::ZoomCenter(double factor)
+bool CNavigator::ZoomCenter(double factor)
 {
     if (m_painter.IsFitInWindow())
-        Zoom({}, factor);
-    else
-        ZoomAtPoint(GetCenter(m_painter.GetVisibleRect()), factor);
+        return Zoom({}, factor);
+    return ZoomAtPoint(GetCenter(m_painter.GetVisibleRect()), factor);
 }
 
-void CNavigator::Pan(QPointF offset)
+bool CNavigator::Pan(QPointF offset)
 {
     const bool coalesce = m_cycle.CanCoalesce(UndoCode::Scroll);
-    Zoom(offset, 1);
+    if (!Zoom(offset, 1))
+        return false;
     m_cycle.SetPendingUndo(UndoCode::Scroll, coalesce);
+    return true;
 }
 
 void CNavigator::SetOriginZoom(const CBigPoint& origin, const CBigNum& zoom)
@@ -52,20 +59,38 @@ void CNavigator::SetOriginZoom(const CBigPoint& origin, const CBigNum& zoom)
     m_cycle.StartRender();
 }
 
-void CNavigator::SetCoords(const CBigPoint& origin, const CBigNum& zoom)
+bool CNavigator::SetCoords(const CBigPoint& origin, const CBigNum& zoom)
 {
+    if (!IsReachable(origin, zoom))
+        return false;
     const CSnapshot& snapshot = m_cycle.GetSnapshot();
     const CBigPoint shift = (origin - snapshot.center) * snapshot.zoom;
     MovePreview(QPointF(shift.x.ToDouble(), -shift.y.ToDouble()) * (snapshot.imgSize.height() / PlaneHeight),
                 (zoom / snapshot.zoom).ToDouble());
     SetOriginZoom(origin, zoom);
+    return true;
 }
 
-void CNavigator::SetBounds(const CBigRect& bounds)
+bool CNavigator::SetBounds(const CBigRect& bounds)
 {
     const CBigPoint size = bounds.Size();
-    SetCoords({bounds.x1 + size.x / 2U, bounds.y1 + size.y / 2U},
-              m_cycle.GetSnapshot().GetAspectRatio() * PlaneHeight / size.x);
+    return SetCoords({bounds.x1 + size.x / 2U, bounds.y1 + size.y / 2U},
+                     m_cycle.GetSnapshot().GetAspectRatio() * PlaneHeight / size.x);
+}
+
+bool CNavigator::IsReachable(const CBigPoint& origin, const CBigNum& zoom)
+{
+    if (CSnapshotPlace::IsInRange(origin, zoom))
+        return true;
+    // Steps that come in while the message is up, from a timer or a MIDI device, are refused quietly.
+    if (!std::exchange(m_refusing, true)) {
+        const auto limit = [](int64_t exponent) { return QString::number(double(exponent), 'G', 6); };
+        ShowMessage(tr("Can't go any further: the exponent of Z stays within ±%1, and those of X and Y "
+                       "within ±%2.")
+                        .arg(limit(CSnapshotPlace::MaxZoomExponent), limit(CBigNum::MaxExponent)));
+        m_refusing = false;
+    }
+    return false;
 }
 
 void CNavigator::MovePreview(QPointF imageOffset, double factor)

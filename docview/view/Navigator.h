@@ -2,6 +2,7 @@
 
 #include "core/math/BigRect.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QPointF>
 
@@ -9,29 +10,35 @@ class CRenderCycle;
 class CViewPainter;
 
 /// Moves a view through the plane. Every operation starts a render; all but Pan leave its undo code to the
-/// caller. Points and offsets are in the viewport's pixels. UI thread only.
+/// caller. Points and offsets are in the viewport's pixels. A place whose numbers could not be written and
+/// read back is refused with a message, and changes nothing: those operations return false. UI thread only.
 class CNavigator {
+    Q_DECLARE_TR_FUNCTIONS(CNavigator)
+
 public:
     CNavigator(CRenderCycle& cycle, const CViewPainter& painter);
 
     /// Moves the center by the offset, and multiplies the zoom by the factor.
-    void Zoom(QPointF offset, double factor);
+    bool Zoom(QPointF offset, double factor);
     /// The point stays where it is.
-    void ZoomAtPoint(QPoint point, double factor);
+    bool ZoomAtPoint(QPoint point, double factor);
     /// About the middle of what can be seen.
-    void ZoomCenter(double factor);
+    bool ZoomCenter(double factor);
     /// A run of these is one undo step.
-    void Pan(QPointF offset);
+    bool Pan(QPointF offset);
 
+    /// For places that lie between others that were in range, such as a movie's frames.
     void SetOriginZoom(const CBigPoint& origin, const CBigNum& zoom);
     /// The same, with a preview. The zoom must not be 0.
-    void SetCoords(const CBigPoint& origin, const CBigNum& zoom);
+    bool SetCoords(const CBigPoint& origin, const CBigNum& zoom);
     /// The width, which must not be 0, decides the zoom; the height only moves the center.
-    void SetBounds(const CBigRect& bounds);
+    bool SetBounds(const CBigRect& bounds);
 
 private:
+    bool IsReachable(const CBigPoint& origin, const CBigNum& zoom);
     void MovePreview(QPointF imageOffset, double factor);
 
     CRenderCycle& m_cycle;
     const CViewPainter& m_painter;
+    bool m_refusing = false;
 };

@@ -88,8 +88,8 @@ void CVelmorinView::ConnectMembers()
 void CVelmorinView::AddContextCommands()
 {
     m_commands.AddRange(CommandId::ContextZoomIn, CommandId::ContextZoomOut, [this](int out) {
-        ZoomAtPoint(m_contextPoint, out ? 1 / m_options.zoomStep : m_options.zoomStep);
-        SetPendingUndo(UndoCode::Zoom);
+        if (ZoomAtPoint(m_contextPoint, out ? 1 / m_options.zoomStep : m_options.zoomStep))
+            SetPendingUndo(UndoCode::Zoom);
     });
 }
 

@@ -118,16 +118,19 @@ public:
     bool MakeThumbnail(CSnapshot& snapshot) { return m_keeper.MakeThumbnail(snapshot); }
 
     // Navigation
-    void Zoom(QPointF offset, double factor) { m_navigator.Zoom(offset, factor); }
-    void ZoomAtPoint(QPoint point, double factor) { m_navigator.ZoomAtPoint(point, factor); }
-    void ZoomCenter(double factor) { m_navigator.ZoomCenter(factor); }
+    bool Zoom(QPointF offset, double factor) { return m_navigator.Zoom(offset, factor); }
+    bool ZoomAtPoint(QPoint point, double factor) { return m_navigator.ZoomAtPoint(point, factor); }
+    bool ZoomCenter(double factor) { return m_navigator.ZoomCenter(factor); }
     void Pan(QPointF offset) { m_navigator.Pan(offset); }
     void SetOriginZoom(const CBigPoint& origin, const CBigNum& zoom)
     {
         m_navigator.SetOriginZoom(origin, zoom);
     }
-    void SetCoords(const CBigPoint& origin, const CBigNum& zoom) { m_navigator.SetCoords(origin, zoom); }
-    void SetBounds(const CBigRect& bounds) { m_navigator.SetBounds(bounds); }
+    bool SetCoords(const CBigPoint& origin, const CBigNum& zoom)
+    {
+        return m_navigator.SetCoords(origin, zoom);
+    }
+    bool SetBounds(const CBigRect& bounds) { return m_navigator.SetBounds(bounds); }
     /// For the bars, which pass on a wheel turn: zooms, and returns true, when Ctrl is held.
     bool ZoomByWheel(const QWheelEvent& event) { return m_tools.ZoomByWheel(event); }
 

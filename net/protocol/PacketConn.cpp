@@ -186,7 +186,8 @@ bool CPacketConn::ReadPacket()
 {
     PacketHeader header{};
     if (m_socket->Read(&header, sizeof header, QDeadlineTimer::Forever) != sizeof header ||
-        header.length > std::min(GetMaxPayload(header.type), m_payloadLimit.load()))
+        header.length > std::min(GetMaxPayload(header.type), m_payloadLimit.load()) ||
+        (m_admit && !m_admit(header.length)))
         return false;
 
     // The length is only the peer's word, so the buffer grows with what has really come.

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ public:
     /// The longest payload that the peer may send, where the packet's type allows that much; a longer one
     /// ends the connection. Any thread.
     void SetPayloadLimit(uint32_t bytes) { m_payloadLimit = bytes; }
+    /// Asked on the reader thread with the length of each payload that the peer announces within the limit,
+    /// before any of it is read: false ends the connection. Set it before connecting.
+    void SetPayloadAdmission(std::function<bool(uint32_t)> admit) { m_admit = std::move(admit); }
 
     /// The oldest packet that has arrived. Nothing when WaitForPacket has taken the announced one.
     std::optional<Packet> TakePacket();
@@ -90,6 +94,7 @@ private:
     std::atomic<uint32_t> m_payloadLimit = MaxLargePayload;
     Greeting m_theirs{};  ///< As far as it has come, in m_heard bytes.
     size_t m_heard = 0;
+    std::function<bool(uint32_t)> m_admit;
     std::future<bool> m_handshake;
     std::jthread m_reader;
 };

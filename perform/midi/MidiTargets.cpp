@@ -138,9 +138,11 @@ void CMidiTargets::PlayView(const MidiAction& action, CVelmorinView& view)
     case ColorCycleEnable:
         return view.SetColorCycling(SwitchState(action, view.IsColorCycling()));
     case ZoomIn:
-        return view.ZoomCenter(zoomStep);
+        view.ZoomCenter(zoomStep);
+        return;
     case ZoomOut:
-        return view.ZoomCenter(1 / zoomStep);
+        view.ZoomCenter(1 / zoomStep);
+        return;
     case ScrollUp:
         return view.Pan({0, -scrollDelta});
     case ScrollDown:

@@ -1,8 +1,10 @@
 #include "tests/support/view/ViewTest.h"
 
+#include <functional>
 #include <stdexcept>
 
 using enum CommandId;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -67,6 +69,66 @@ TEST_F(Document, TheDeepestAndTheWidestZoomsThatCanBeTypedReopenOneStepFurther)
             CloseView();
         }
         EXPECT_THAT(User().TakeMessages(), IsEmpty());
+    }
+}
+
+TEST_F(Document, ZoomsStopWithAMessageWhereTheFilesEndAndTheLastPlaceReopens)
+{
+    const struct {
+        const char* x;
+        const char* zoom;
+        std::function<bool(CVelmorinView&)> step;
+        const char* last;  ///< The place after three steps; a fourth would go beyond what the files take.
+    } cases[] = {
+        {"0", "1E+5000000000000000000", [](CVelmorinView& view) { return view.ZoomCenter(2); },
+         "X 0 Y 0 Z 8E+5000000000000000000"},
+        {"0", "8E-5000000000000000000", [](CVelmorinView& view) { return view.ZoomCenter(0.5); },
+         "X 0 Y 0 Z 1E-5000000000000000000"},
+        // Off the middle, X becomes finer than the deepest zoom.
+        {"0", "1E+5000000000000000000",
+         [](CVelmorinView& view) {
+             view.SetFitInWindow(false);  // so that 2 pixels are 0.25 / Z
+             return view.Zoom({2, 0}, 2);
+         },
+         "X 4.375E-5000000000000000001 Y 0 Z 8E+5000000000000000000"},
+        {"1E+5500000000000000000", "1",
+         [](CVelmorinView& view) {
+             const CSnapshot& place = view.GetSnapshot();
+             return view.SetCoords({place.center.x * 2u, place.center.y}, place.zoom);
+         },
+         "X 8E+5500000000000000000 Y 0 Z 1"},
+    };
+    const auto place = [](const CSnapshot& snapshot) {
+        return QString("X %1 Y %2 Z %3")
+            .arg(snapshot.center.x.ToString(6), snapshot.center.y.ToString(6), snapshot.zoom.ToString(6));
+    };
+    for (const auto& [x, zoom, step, last] : cases) {
+        SCOPED_TRACE(last);
+        CSnapshot snapshot = SampleSnapshot();
+        ASSERT_TRUE(snapshot.center.x.FromString(x) && snapshot.zoom.FromString(zoom));
+        CVelmorinView& view = NewView(snapshot);
+        for (int count = 0; count < 3; ++count) {
+            EXPECT_TRUE(step(view));
+            WaitForRender();
+        }
+        const CSnapshot reached = view.GetSnapshot();
+        EXPECT_EQ(place(reached), last);
+        EXPECT_THAT(User().TakeMessages(), IsEmpty());
+
+        EXPECT_FALSE(step(view));
+        EXPECT_FALSE(view.IsRendering());
+        EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't go any further: the exponent of Z stays within "
+                                                       "±5E+18, and those of X and Y within ±5.5E+18."));
+        EXPECT_EQ(view.GetSnapshot(), reached);
+        EXPECT_EQ(view.GetHistory().GetCount(), 4);
+
+        for (const char* name : {"Edge.vmp", "Edge.vms"}) {
+            ASSERT_TRUE(Doc().DoSave(HomePath(name)));
+            ASSERT_TRUE(OpenView(HomePath(name))) << name;
+            EXPECT_EQ(place(View().GetSnapshot()), last);
+            CloseView();
+        }
+        CloseView();
     }
 }
 

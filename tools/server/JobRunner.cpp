@@ -1,5 +1,6 @@
 #include "tools/server/JobRunner.h"
 
+#include "core/image/ColorTable.h"
 #include "platform/Archive.h"
 #include "platform/Memory.h"
 
@@ -13,16 +14,6 @@ namespace {
 constexpr int FrameBitCount = 24;
 constexpr size_t MaxQueuedFrames = 64;
 constexpr size_t MaxQueuedStrips = 16 * MaxServerThreads;
-
-/// What a colour table for that many escape times takes at most: the colours of one period, and always
-/// those of the first 65536 times unless there are fewer, and the background.
-uint64_t GetColorTableBytes(int count, int cycleLength)
-{
-    constexpr uint64_t AlwaysStored = 1 << 16;
-    const uint64_t colors = std::max(count, 0);
-    const uint64_t period = cycleLength > 0 && std::cmp_less(cycleLength, colors) ? cycleLength : colors;
-    return (std::max(period, std::min(AlwaysStored, colors)) + 1) * sizeof(uint32_t);
-}
 
 }  // namespace
 
@@ -116,12 +107,6 @@ void CJobRunner::OnSent()
     }
 }
 
-bool CJobRunner::IsBusy() const
-{
-    return !m_frames.empty() || !m_strips.empty() ||
-           std::ranges::any_of(m_slots, [](const StripSlot& slot) { return slot.request.has_value(); });
-}
-
 std::optional<int> CJobRunner::GetFrameProgress() const
 {
     if (m_frames.empty() || m_engine.GetRequest().height <= 0)
@@ -167,7 +152,7 @@ uint64_t CJobRunner::GetFrameBytes(const CSnapshot& snapshot)
                            static_cast<uint64_t>(std::max(size.height(), 0))});
     // The engine's two frames, and the copy of the pixels with the packet that carries them.
     const uint64_t frames = SaturatingProduct({frame, 4});
-    const uint64_t colors = GetColorTableBytes(snapshot.quality, snapshot.cycleLen);
+    const uint64_t colors = CColorTable::GetSize(snapshot.palette, snapshot.quality, snapshot.cycleLen);
     uint64_t bytes = 0;
     if (__builtin_add_overflow(samples, frames, &bytes) || __builtin_add_overflow(bytes, colors, &bytes))
         return UINT64_MAX;
@@ -237,7 +222,6 @@ void CJobRunner::OnStripDone(int renderer)
     m_client.Send(
         PacketType::StripResult, BytesOf(result),
         QByteArray(reinterpret_cast<const char*>(counts.data()), static_cast<qsizetype>(counts.size())));
-    emit Answered();
 }
 
 bool CJobRunner::StartFrame()
@@ -285,7 +269,6 @@ void CJobRunner::OnFrameDone()
     m_frames.pop_front();
     const bool goesOn = m_frames.empty() || (ClaimForFrames() && StartFrame());
     m_client.Send(PacketType::FrameResult, BytesOf(result), std::move(pixels));
-    emit Answered();
     if (!goesOn) {
         Cancel();
         m_client.HangUpWhenSent();

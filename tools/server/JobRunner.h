@@ -32,12 +32,6 @@ public:
 
     /// In percent, while a frame renders. The client knows best how far its strips have come.
     std::optional<int> GetFrameProgress() const;
-    /// Whether work that the client asked for is still to be answered.
-    bool IsBusy() const;
-
-signals:
-    /// A result has gone out.
-    void Answered();
 
 protected:
     void customEvent(QEvent* event) override;

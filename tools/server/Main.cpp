@@ -52,14 +52,14 @@ int Run(const QCoreApplication& application)
         "NAME", QSysInfo::machineHostName());
     const QCommandLineOption memory(
         "memory",
-        Translate("The most memory in MiB that the work of all clients together may take; a request for more "
-                  "is refused. Default: 2048."),
+        Translate("The most memory in MiB that the work of all clients together, and their requests on the "
+                  "way in, may take; a request for more is refused. Default: 2048."),
         "MIB", "2048");
     const QCommandLineOption idle(
         "idle",
         Translate(
-            "Hang up on a client that has asked for nothing for so many seconds, once its work is done; "
-            "0 for never. Default: 600."),
+            "Hang up on a client that has not taken this server on and has asked for nothing for so many "
+            "seconds; 0 for never. Default: 600."),
         "SECONDS", "600");
     const QCommandLineOption connect(
         "connect",

@@ -54,7 +54,7 @@ void CRenderServer::ConnectToClient(const QString& host, int port)
 void CRenderServer::customEvent(QEvent* event)
 {
     ListenerAccept* accept = CListenerAcceptMsg::From(event);
-    if (!accept || m_sessions.size() == MaxSessions)
+    if (!accept || (m_sessions.size() == MaxSessions && !MakeRoom()))
         return;
     CSession& session = AddSession(m_settings);
     if (!session.Accept(std::move(accept->connection)))
@@ -68,6 +68,20 @@ CSession& CRenderServer::AddSession(const ServerSettings& settings)
     connect(session, &CSession::Ended, this, [this, session] { RemoveSession(session); });
     m_sessions.push_back(session);
     return *session;
+}
+
+bool CRenderServer::MakeRoom()
+{
+    // Strangers that connect and say nothing must not keep everybody else out, but a client that has taken
+    // this server on keeps its place.
+    CSession* leaving = nullptr;
+    for (CSession* session : m_sessions) {
+        if (!session->HasJoined() && (!leaving || session->GoesBefore(*leaving)))
+            leaving = session;
+    }
+    if (leaving)
+        RemoveSession(leaving);
+    return leaving != nullptr;
 }
 
 void CRenderServer::RemoveSession(CSession* session)

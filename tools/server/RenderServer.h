@@ -36,6 +36,9 @@ protected:
 
 private:
     CSession& AddSession(const ServerSettings& settings);
+    /// Ends the session that is the first to go of those that have not been taken on. False when there is
+    /// none.
+    bool MakeRoom();
     void RemoveSession(CSession* session);
     void UpdateStatus();
 

@@ -19,16 +19,18 @@ constexpr int ShortestProgressIntervalMs = 50;
 CSession::CSession(const ServerSettings& settings, CMemoryBudget& budget, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
+    , m_inflow(budget)
     , m_connection(HandshakePatience)
     , m_outbox(m_connection, this)
     , m_jobs(m_outbox, settings.threadCount, budget)
 {
+    // A packet that the budget cannot hold is refused before any of it takes memory.
+    m_connection.SetPayloadAdmission([this](uint32_t length) { return m_inflow.Arriving(length); });
     m_progressTimer.Create(ProgressIntervalMs, false, [this] { SendProgress(); });
     if (settings.idleLimit.count() > 0) {
         m_idleTimer.setSingleShot(true);
         m_idleTimer.setInterval(settings.idleLimit);
         connect(&m_idleTimer, &QTimer::timeout, this, &CSession::OnIdle);
-        connect(&m_jobs, &CJobRunner::Answered, &m_idleTimer, qOverload<>(&QTimer::start));
         m_idleTimer.start();
     }
 }
@@ -66,7 +68,10 @@ void CSession::TakePackets()
         const auto packet = m_connection.TakePacket();
         if (!packet)
             return;
-        if (m_idleTimer.interval() > 0)
+        m_inflow.Taken(static_cast<uint64_t>(packet->payload.size()));
+        m_hasAsked = true;
+        m_heardAt = std::chrono::steady_clock::now();
+        if (m_idleTimer.isActive())
             m_idleTimer.start();
         if (!OnPacket(*packet)) {
             m_connection.Disconnect();
@@ -74,6 +79,8 @@ void CSession::TakePackets()
         }
         if (!m_joined && packet->type != PacketType::InfoRequest &&
             packet->type != PacketType::HostNameRequest && packet->type != PacketType::SysInfoRequest) {
+            // A client may think for as long as it likes once it has taken this server on.
+            m_idleTimer.stop();
             m_joined = true;
             emit Joined();
         }
@@ -82,10 +89,7 @@ void CSession::TakePackets()
 
 void CSession::OnIdle()
 {
-    if (m_jobs.IsBusy())
-        m_idleTimer.start();
-    else
-        m_connection.Disconnect();
+    m_connection.Disconnect();
 }
 
 bool CSession::OnPacket(const Packet& packet)

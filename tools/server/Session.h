@@ -10,11 +10,12 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 struct ServerSettings {
     QString name;
     int threadCount;
-    /// A session that has heard nothing for so long, and owes nothing, is ended. Zero for never.
+    /// A session that has heard nothing for so long, and has not been taken on, is ended. Zero for never.
     std::chrono::seconds idleLimit{0};
 };
 
@@ -30,10 +31,17 @@ public:
     /// Throws CException.
     void Connect(const QString& host, int port);
     uint32_t GetClientAddress() const { return m_connection.GetPeerAddress(); }
-    /// Whether the client has asked for more than who this server is.
+    /// Whether the client has asked for more than who this server is. Such a session stays for as long as
+    /// its client does.
     bool HasJoined() const { return m_joined; }
     /// Whether the client has asked for this server's name.
     bool IsNamed() const { return m_named; }
+    /// Of the sessions that have not been taken on, which is the first to go when room is needed: one
+    /// that has asked nothing, and of those the one that has been silent longest.
+    bool GoesBefore(const CSession& other) const
+    {
+        return std::pair(m_hasAsked, m_heardAt) < std::pair(other.m_hasAsked, other.m_heardAt);
+    }
 
 signals:
     /// The client has taken this server on: see HasJoined.
@@ -53,6 +61,7 @@ private:
     void OnIdle();
 
     const ServerSettings m_settings;
+    CInflowClaim m_inflow;  ///< Before the connection, whose reader adds to it.
     CPacketConn m_connection;
     COutbox m_outbox;
     CJobRunner m_jobs;
@@ -60,4 +69,6 @@ private:
     QTimer m_idleTimer;
     bool m_joined = false;
     bool m_named = false;
+    bool m_hasAsked = false;
+    std::chrono::steady_clock::time_point m_heardAt = std::chrono::steady_clock::now();
 };

@@ -107,6 +107,20 @@ TEST(Kernel, OnlyDeepZoomShowsStructureBeyondDoubles)
     ExpectPlainCounts(scene);
 }
 
+TEST(Kernel, TheOriginIsInsideAtEveryZoomThatTheFilesTake)
+{
+    for (const char* zoom : {"1e308", "2E+2777000000000000000", "9.99E+5000000000000000000"}) {
+        for (const bool deep : {false, true}) {
+            for (int set = 0; set <= static_cast<int>(BestInstructionSet()); ++set) {
+                EXPECT_THAT(Counts({.zoom = zoom, .width = 8, .height = 6, .limit = 50, .deep = deep},
+                                   static_cast<InstructionSet>(set)),
+                            Each(50))
+                    << zoom << (deep ? ", deep" : "") << ", set " << set;
+            }
+        }
+    }
+}
+
 TEST(Kernel, OddRequestsDoNoHarm)
 {
     const PlainScene idle[] = {
@@ -118,7 +132,8 @@ TEST(Kernel, OddRequestsDoNoHarm)
     for (const bool deep : {false, true}) {
         EXPECT_THAT(Counts({.deep = deep}, BestInstructionSet(), true), Each(Untouched));
         EXPECT_THAT(Counts({.limit = -1, .deep = deep}), Each(0));
-        EXPECT_THAT(Counts({.zoom = "1e-400", .deep = deep}), Each(0));
+        for (const char* zoom : {"1e-400", "1E-5000000000000000000"})
+            EXPECT_THAT(Counts({.zoom = zoom, .deep = deep}), Each(0)) << zoom;
     }
 }
 

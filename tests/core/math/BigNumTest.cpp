@@ -4,6 +4,8 @@
 #include "platform/Archive.h"
 #include "tests/support/Support.h"
 
+#include <cmath>
+
 namespace {
 
 void Load(CBigNum& number, const QString& text)
@@ -30,7 +32,7 @@ TEST(BigNum, TextsUseThePointInEveryLocale)
         {"-1.234567e-999999999", "-1.234567E-999999999", "-1.23457E-999999999"},
         {"1.8e1000000000", "1.8E+1000000000", "1.8E+1000000000"},
         {"-1e-5000000000000000000", "-1E-5000000000000000000", "-1E-5000000000000000000"},
-        {"12.5E+4999999999999999999", "1.25E+5000000000000000000", "1.25E+5000000000000000000"},
+        {"12.5E+5499999999999999999", "1.25E+5500000000000000000", "1.25E+5500000000000000000"},
     };
     for (const auto& [input, scientific, sixDigits] : cases) {
         CBigNum number(7, 256);
@@ -43,18 +45,42 @@ TEST(BigNum, TextsUseThePointInEveryLocale)
 TEST(BigNum, BadTextChangesNothing)
 {
     CBigNum number(7, 256);
-    for (const char* text : {"", "abc", "-", "nan", "inf", "1e5000000000000000001", "1e18446744073709551617",
-                             "1e99999999999999999999", "0x1p-99999999999999999999"})
+    for (const char* text : {"", "abc", "-", "nan", "inf", "1e5500000000000000001", "1e18446744073709551617",
+                             "1e99999999999999999999", "0x1p-99999999999999999999", "10E+5500000000000000000",
+                             "0.1e-5500000000000000000"})
         EXPECT_FALSE(number.FromString(text)) << text;
     EXPECT_FALSE(number.ScanString("X %Ff", "Y\t2"));
     Load(number, "abc");
-    EXPECT_THROW(Load(number, "1E+9223372036854775807"), CArchiveException);
+    for (const char* text : {"1E+9223372036854775807", "-10E+5500000000000000000"})
+        EXPECT_THROW(Load(number, text), CArchiveException) << text;
     EXPECT_EQ(number, 7);
 
     EXPECT_TRUE(number.ScanString("X %Ff", "X\t2.5"));
     EXPECT_EQ(CArchive::StoreBytes([&](CArchive& archive) { number.Serialize(archive); }), "\0062.5E+0");
     Load(number, "-1.25E+2");
     EXPECT_EQ(number, -125);
+}
+
+TEST(BigNum, DoublesOfTheHugestAndTiniestNumbersAreInfiniteAndZero)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e308", 1e308},
+        {"-1e309", -HUGE_VAL},
+        {"2E+2777000000000000000", HUGE_VAL},
+        {"-9.99E+5500000000000000000", -HUGE_VAL},
+        {"5e-324", 5e-324},
+        {"1e-400", 0},
+        {"1E-2777000000000000000", 0},
+        {"-1E-5500000000000000000", 0},
+    };
+    for (const auto& [text, value] : cases) {
+        CBigNum number(0.0, 256);
+        ASSERT_TRUE(number.FromString(text)) << text;
+        EXPECT_DOUBLE_EQ(number.ToDouble(), value) << text;
+    }
 }
 
 TEST(BigNum, PrecisionBelongsToTheLeftOperand)

@@ -77,7 +77,7 @@ TEST_F(NetEngine, ServersAndLocalThreadsMakeTheImageOfALocalRender)
     const CServer* servers[] = {first.ConnectTo(m_servers), second.ConnectTo(m_servers)};
     ASSERT_TRUE(servers[0] && servers[1]);
 
-    std::vector<CSnapshot> scenes(5, Scene());
+    std::vector<CSnapshot> scenes(6, Scene());
     scenes[1].fracType = FracType::Newton;
     scenes[2].fracType = FracType::Mandelbar;
     scenes[2].exponent = 5;
@@ -88,6 +88,8 @@ TEST_F(NetEngine, ServersAndLocalThreadsMakeTheImageOfALocalRender)
     scenes[3].quality = 90;
     // An exponent too long for doubles and for most readers.
     ASSERT_TRUE(scenes[4].zoom.FromString("1.8E+1000000000"));
+    // The deepest zoom that the files take.
+    ASSERT_TRUE(scenes[5].zoom.FromString("9.99E+5000000000000000000"));
     for (const CSnapshot& scene : scenes) {
         m_render.Start(scene);
         EXPECT_EQ(servers[0]->GetPending().size(), 4u);

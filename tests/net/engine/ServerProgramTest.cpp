@@ -7,6 +7,7 @@
 #include "tests/support/net/ServerProcess.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -50,6 +51,12 @@ public:
         m_peer.Write(PacketBytes(3, Words({0, 0})));
         return m_greeted && m_peer.Await(PacketType::HostNameReply);
     }
+    /// Does what the program does once it has listed a server, and waits until the server has taken that in.
+    bool TakesOn()
+    {
+        m_peer.Write(PacketBytes(9, Words({0, 0})));
+        return IsServed();
+    }
     /// Whether that many frames come, whole. The header of the first may have been read already.
     bool ReadsFrames(int count, QByteArray header = {})
     {
@@ -65,6 +72,12 @@ public:
     }
     /// Whether the server has hung up, rather than kept it waiting.
     bool IsHungUpOn() { return m_peer.Read(1).isEmpty() && m_socket.GetLastError() != ETIMEDOUT; }
+    /// Whether the server hangs up within that time.
+    bool IsHungUpOnWithin(std::chrono::milliseconds patience)
+    {
+        char byte = 0;
+        return m_socket.Read(&byte, 1, QDeadlineTimer(patience)) == 0 && m_socket.GetLastError() != ETIMEDOUT;
+    }
 
 private:
     WTcp m_socket;
@@ -92,7 +105,7 @@ TEST(ServerProgram, AClientThatDoesNotReadHoldsUpOnlyItself)
 TEST(ServerProgram, RefusesWorkBeyondItsMemory)
 {
     const CServerProcess process({"--threads", "1", "--memory", "100"});
-    CSnapshot endless = FarOut({4, 4});
+    CSnapshot endless = FarOut({64, 48});
     endless.quality = INT_MAX;
     endless.cycleLen = 0;
     CSnapshot cycling = endless;
@@ -105,7 +118,8 @@ TEST(ServerProgram, RefusesWorkBeyondItsMemory)
         {"a frame whose samples and pixels take 112 MB",
          Job(PacketType::FrameJob, 0, FarOut({2000, 2000}, 2)), false},
         {"a frame of 28 MB", Job(PacketType::FrameJob, 0, FarOut({1000, 1000}, 2)), true},
-        {"a frame whose colour table takes 8 GB", Job(PacketType::FrameJob, 0, endless), false},
+        {"a frame whose palette is spread over the highest quality, which stores no colours",
+         Job(PacketType::FrameJob, 0, endless), true},
         {"a frame whose colours repeat", Job(PacketType::FrameJob, 0, cycling), true},
         {"strips, which need no colours",
          Job(PacketType::StripSetup, 4, endless) + PacketBytes(12, Words({1, 0, 0, 4})), true},
@@ -138,14 +152,76 @@ TEST(ServerProgram, RefusesWorkBeyondItsMemory)
     }));
 }
 
-TEST(ServerProgram, HangsUpOnClientsThatSayNothing)
+TEST(ServerProgram, RefusesAPacketThatItsMemoryCannotHoldAtItsHeader)
+{
+    const CServerProcess process({"--threads", "1", "--memory", "100"});
+    const auto announce = [](int mib) { return Words({5, mib << 20, 1, 0, (mib << 20) - 12}); };
+
+    CClient tooLong(process.GetPort());
+    tooLong.Peer().Write(announce(200));
+    EXPECT_TRUE(tooLong.IsHungUpOn());
+
+    // A packet counts from its header on, so of two that would fit alone only one is let in. Which one
+    // depends on which header the server reads first.
+    EXPECT_TRUE(WaitUntil([&] {
+        CClient first(process.GetPort());
+        CClient second(process.GetPort());
+        first.Peer().Write(announce(60));
+        second.Peer().Write(announce(60));
+        return first.IsHungUpOnWithin(std::chrono::milliseconds(500)) !=
+               second.IsHungUpOnWithin(std::chrono::milliseconds(500));
+    }));
+
+    // What was on its way is given back when its client goes.
+    EXPECT_TRUE(WaitUntil([&] {
+        CClient client(process.GetPort());
+        client.Peer().Write(Job(PacketType::FrameJob, 0, FarOut({2000, 2000})));
+        return client.ReadsFrames(1);
+    }));
+}
+
+TEST(ServerProgram, HangsUpOnlyOnStrangersThatSayNothing)
 {
     const CServerProcess process({"--threads", "1", "--idle", "1"});
-    std::vector<std::unique_ptr<CClient>> silent;
-    for (int place = 0; place < 32; ++place)
-        silent.push_back(std::make_unique<CClient>(process.GetPort()));
-    EXPECT_TRUE(WaitUntil([&] { return CClient(process.GetPort()).IsServed(); }));
-    EXPECT_TRUE(silent.front()->IsHungUpOn());
+    CServerList servers;
+    CServer* listed = process.ConnectTo(servers);
+    ASSERT_TRUE(listed);
+    CClient stranger(process.GetPort());
+    EXPECT_TRUE(stranger.IsHungUpOn());
+    // The program that lists the server has been silent for longer than the stranger.
+    EXPECT_TRUE(listed->QueryHostName());
+}
+
+TEST(ServerProgram, AStrangerGivesUpItsPlaceToANewcomerButAClientNever)
+{
+    const CServerProcess process({"--threads", "1"});
+    std::vector<std::unique_ptr<CClient>> clients;
+    const auto addClients = [&](int count) {
+        for (int client = 0; client < count; ++client) {
+            clients.push_back(std::make_unique<CClient>(process.GetPort()));
+            if (!clients.back()->TakesOn())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(addClients(16));
+    std::vector<std::unique_ptr<CClient>> strangers;
+    for (int place = 0; place < 16; ++place)
+        strangers.push_back(std::make_unique<CClient>(process.GetPort()));
+    // One that has asked something goes after all those that have asked nothing, however long ago.
+    ASSERT_TRUE(strangers.front()->IsServed());
+
+    CClient newcomer(process.GetPort());
+    EXPECT_TRUE(newcomer.IsServed());
+    EXPECT_TRUE(strangers[1]->IsHungUpOn());
+    EXPECT_TRUE(strangers.front()->IsServed());
+
+    // Once every place belongs to a client, a newcomer is turned away.
+    strangers.clear();
+    ASSERT_TRUE(addClients(16));
+    ASSERT_TRUE(WaitUntil([&] { return CClient(process.GetPort()).IsHungUpOn(); }));
+    for (const auto& client : clients)
+        EXPECT_TRUE(client->IsServed());
 }
 
 TEST(ServerProgram, AServerThatIsTurnedAwaySaysSoAndFails)
