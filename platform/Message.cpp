@@ -7,11 +7,11 @@
 extern "C" void AnnotateIgnoreWritesBegin(const char* file, int line);
 extern "C" void AnnotateIgnoreWritesEnd(const char* file, int line);
 
-void PostEvent(QObject& receiver, QEvent* event, int priority)
+void PostEvent(QObject& receiver, QEvent* event)
 {
     __tsan_release(event);
     AnnotateIgnoreWritesBegin(__FILE__, __LINE__);
-    QCoreApplication::postEvent(&receiver, event, priority);
+    QCoreApplication::postEvent(&receiver, event);
     AnnotateIgnoreWritesEnd(__FILE__, __LINE__);
 }
 
@@ -23,9 +23,9 @@ QEvent::Type GetEventType(QEvent& event)
 
 #else
 
-void PostEvent(QObject& receiver, QEvent* event, int priority)
+void PostEvent(QObject& receiver, QEvent* event)
 {
-    QCoreApplication::postEvent(&receiver, event, priority);
+    QCoreApplication::postEvent(&receiver, event);
 }
 
 QEvent::Type GetEventType(QEvent& event)

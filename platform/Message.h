@@ -21,7 +21,7 @@ enum UserMessage {
 };
 
 // As Qt's own, but the thread sanitizer is told of the lock inside Qt, which it cannot see.
-void PostEvent(QObject& receiver, QEvent* event, int priority = Qt::NormalEventPriority);
+void PostEvent(QObject& receiver, QEvent* event);
 QEvent::Type GetEventType(QEvent& event);
 
 /// A posted event that owns its payload, so nothing leaks when the receiver goes first. The sender names
@@ -33,12 +33,11 @@ QEvent::Type GetEventType(QEvent& event);
 template <UserMessage Id, class Payload>
 class CMessage : public QEvent {
 public:
-    /// Does nothing without a receiver. The receiver must outlive the call. Of the events that wait, those of
-    /// a higher priority are taken first.
-    static void Post(QObject* receiver, Payload payload, int priority = Qt::NormalEventPriority)
+    /// Does nothing without a receiver. The receiver must outlive the call.
+    static void Post(QObject* receiver, Payload payload)
     {
         if (receiver)
-            PostEvent(*receiver, new CMessage(std::move(payload)), priority);
+            PostEvent(*receiver, new CMessage(std::move(payload)));
     }
 
     /// The payload when the event is of this kind, else null.

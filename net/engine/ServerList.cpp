@@ -92,8 +92,7 @@ void CServerList::AdmitServer(std::unique_ptr<WTcp> accepted, const QString& add
     if (m_arrivals.size() >= MaxArrivals)
         Refuse(FirstToGiveWay(), tr("Server timeout."));
     auto arrival = std::make_unique<Arrival>(std::make_unique<CServer>(), address);
-    // A connection that has not greeted yet does so on its own reader thread, so that one that is slow or
-    // silent holds up nobody.
+    // Each connection greets on its own reader thread, so that one that is slow or silent holds up nobody.
     if (!arrival->server->Accept(std::move(accepted), this, m_nextCookie++)) {
         emit Refused(ConnectError(address, arrival->server->GetErrorText()));
         return;

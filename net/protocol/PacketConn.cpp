@@ -63,22 +63,13 @@ bool CPacketConn::StartReader(std::unique_ptr<WTcp> socket, bool accepted, QObje
     m_inbox = std::make_unique<CPacketInbox>();
     m_owner = owner;
     m_cookie = cookie;
-    m_heard = 0;
-    // A peer that has said hello already is answered at once, so that its link comes up without waiting for
-    // the reader to start. Nothing waits here: only what has arrived is read.
-    const bool greeted =
-        accepted && Hear(HelloTag, QDeadlineTimer(0)) && Greet(ReplyTag, QDeadlineTimer(m_handshakeTimeout));
-    if (greeted)
-        CServerLinkMsg::Post(m_owner, {true, m_cookie});
     std::promise<bool> handshake;
     m_handshake = handshake.get_future();
     try {
-        m_reader = std::jthread(&CPacketConn::ReaderLoop, this, accepted, greeted, std::move(handshake));
+        m_reader = std::jthread(&CPacketConn::ReaderLoop, this, accepted, std::move(handshake));
         return true;
     } catch (const std::system_error& error) {
         m_errorText = WError(WError::Code::TcpThread, error.code().value()).GetErrorMessage();
-        if (greeted)
-            CServerLinkMsg::Post(m_owner, {false, m_cookie});
         Close();
         return false;
     }
@@ -149,11 +140,10 @@ uint32_t CPacketConn::GetPeerAddress() const
     return m_socket ? m_socket->GetPeerAddress() : AnyAddress;
 }
 
-void CPacketConn::ReaderLoop(bool accepted, bool greeted, std::promise<bool> handshake)
+void CPacketConn::ReaderLoop(bool accepted, std::promise<bool> handshake)
 {
-    // A whole greeting that was heard without an answer was refused.
-    bool up = greeted || (m_heard < sizeof m_theirs && Handshake(accepted));
-    if (up && !greeted)
+    bool up = Handshake(accepted);
+    if (up)
         CServerLinkMsg::Post(m_owner, {true, m_cookie});
     handshake.set_value(up);
     while (up)
@@ -165,21 +155,16 @@ void CPacketConn::ReaderLoop(bool accepted, bool greeted, std::promise<bool> han
 bool CPacketConn::Handshake(bool accepted)
 {
     const QDeadlineTimer deadline(m_handshakeTimeout);
-    return accepted ? Hear(HelloTag, deadline) && Greet(ReplyTag, deadline)
-                    : Greet(HelloTag, deadline) && Hear(ReplyTag, deadline);
-}
-
-bool CPacketConn::Greet(ProtocolTag tag, QDeadlineTimer deadline)
-{
-    const Greeting ours{tag, ProtocolVersion};
-    return m_socket->Write(&ours, sizeof ours, deadline) == sizeof ours;
-}
-
-bool CPacketConn::Hear(ProtocolTag tag, QDeadlineTimer deadline)
-{
-    m_heard +=
-        m_socket->Read(reinterpret_cast<char*>(&m_theirs) + m_heard, sizeof m_theirs - m_heard, deadline);
-    return m_heard == sizeof m_theirs && m_theirs.tag == tag && m_theirs.version <= ProtocolVersion;
+    const auto greet = [&](ProtocolTag tag) {
+        const Greeting ours{tag, ProtocolVersion};
+        return m_socket->Write(&ours, sizeof ours, deadline) == sizeof ours;
+    };
+    const auto expect = [&](ProtocolTag tag) {
+        Greeting theirs{};
+        return m_socket->Read(&theirs, sizeof theirs, deadline) == sizeof theirs && theirs.tag == tag &&
+               theirs.version <= ProtocolVersion;
+    };
+    return accepted ? expect(HelloTag) && greet(ReplyTag) : greet(HelloTag) && expect(ReplyTag);
 }
 
 bool CPacketConn::ReadPacket()

@@ -4,7 +4,6 @@
 #include "net/protocol/PacketInbox.h"
 #include "platform/Message.h"
 
-#include <QDeadlineTimer>
 #include <QString>
 
 #include <atomic>
@@ -46,8 +45,7 @@ public:
     /// Connects to the host, and waits for the handshake. The owner must outlive the connection.
     bool Connect(const QString& host, int port, QObject* owner, int cookie);
     /// Takes a connection that a listener accepted, without waiting: the link comes up once both sides
-    /// have greeted, before this returns when the peer's hello has come already, and goes down when they
-    /// fail to.
+    /// have greeted, and goes down when they fail to.
     bool Accept(std::unique_ptr<WTcp> accepted, QObject* owner, int cookie);
     /// Ends the connection; the link-down message follows.
     void Disconnect();
@@ -78,11 +76,8 @@ public:
 
 private:
     bool StartReader(std::unique_ptr<WTcp> socket, bool accepted, QObject* owner, int cookie);
-    void ReaderLoop(bool accepted, bool greeted, std::promise<bool> handshake);
+    void ReaderLoop(bool accepted, std::promise<bool> handshake);
     bool Handshake(bool accepted);
-    bool Greet(ProtocolTag tag, QDeadlineTimer deadline);
-    /// Reads what is missing of the peer's greeting, and checks it once it is whole.
-    bool Hear(ProtocolTag tag, QDeadlineTimer deadline);
     bool ReadPacket();
 
     const std::chrono::milliseconds m_handshakeTimeout;
@@ -92,8 +87,6 @@ private:
     int m_cookie = -1;
     QString m_errorText;
     std::atomic<uint32_t> m_payloadLimit = MaxLargePayload;
-    Greeting m_theirs{};  ///< As far as it has come, in m_heard bytes.
-    size_t m_heard = 0;
     std::function<bool(uint32_t)> m_admit;
     std::future<bool> m_handshake;
     std::jthread m_reader;

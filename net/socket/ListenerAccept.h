@@ -15,12 +15,10 @@ struct ListenerAccept {
 using CListenerAcceptMsg = CMessage<UWM_LISTENERACCEPT, ListenerAccept>;
 
 /// The callback of a listener that hands each connection to an object, which must outlive the listener.
-/// Newcomers wait until the news of the connections that are there has been taken, so that a crowd at the
-/// door never delays the answers of a peer that came before it.
 inline WTcp::ConnectCallback ListenerCallback(QObject* receiver)
 {
     return [receiver](WTcp& listener, bool connected, const QString& address) {
         if (auto connection = connected ? listener.DetachAccepted() : nullptr)
-            CListenerAcceptMsg::Post(receiver, {std::move(connection), address}, Qt::LowEventPriority);
+            CListenerAcceptMsg::Post(receiver, {std::move(connection), address});
     };
 }

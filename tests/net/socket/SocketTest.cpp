@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <future>
-#include <memory>
-#include <vector>
 
 using namespace std::chrono_literals;
 using testing::StrEq;
@@ -58,57 +56,6 @@ TEST(PacketConn, AcceptsOnlyAProperReplyToItsHello)
         CPacketConn connection(test.accepted ? 60'000ms : 200ms);
         EXPECT_EQ(connection.Connect("127.0.0.1", server.GetPort(), nullptr, 0), test.accepted);
         EXPECT_EQ(connection.IsConnected(), test.accepted);
-    }
-}
-
-namespace {
-
-/// Notes the links that come up and go down.
-class CLinkWatcher : public QObject {
-public:
-    std::vector<bool> links;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (const ServerLink* link = CServerLinkMsg::From(event))
-            links.push_back(link->up);
-    }
-};
-
-}  // namespace
-
-TEST(PacketConn, AnswersAProperHelloWhetherItCameBeforeOrAfter)
-{
-    const struct {
-        QByteArray before;  ///< Has arrived when the connection is taken.
-        QByteArray after;
-        bool up;
-    } cases[] = {
-        {"VmHi" + Words({1}), {}, true},  {"VmHi" + Words({0}), {}, true},  {"VmHi" + Words({2}), {}, false},
-        {"VmHi", Words({1}), true},       {"Vm", "Hi" + Words({2}), false}, {{}, "VmHi" + Words({1}), true},
-        {"VmOk" + Words({1}), {}, false},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE((test.before + '|' + test.after).toHex().constData());
-        std::promise<std::unique_ptr<WTcp>> accepted;
-        const WTcp listener(0, "127.0.0.1", [&](WTcp& socket, bool connected, const QString&) {
-            if (connected)
-                accepted.set_value(socket.DetachAccepted());
-        });
-        WTcp client("127.0.0.1", listener.GetListeningPort());
-        CPeer peer(client);
-        if (!test.before.isEmpty())
-            peer.Write(test.before);
-        std::unique_ptr<WTcp> socket = accepted.get_future().get();
-        CLinkWatcher watcher;
-        CPacketConn connection(60s);
-        ASSERT_TRUE(connection.Accept(std::move(socket), &watcher, 0));
-        if (!test.after.isEmpty())
-            peer.Write(test.after);
-        EXPECT_EQ(peer.Read(8), test.up ? "VmOk" + Words({1}) : QByteArray());
-        ASSERT_TRUE(WaitUntil([&] { return !watcher.links.empty(); }));
-        EXPECT_EQ(watcher.links.front(), test.up);
     }
 }
 
