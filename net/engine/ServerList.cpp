@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -26,10 +27,14 @@ struct CServerList::Arrival {
     {
     }
 
+    /// Whether it has answered every question so far: it is now asked for its name, which ends the way in.
+    bool HasAnswered() const { return answer == PacketType::HostNameReply; }
+
     std::unique_ptr<CServer> server;
     QString address;
     std::optional<PacketType> answer;  ///< Nothing while the greetings go on.
     int timer = 0;                     ///< Ends the patience for the present step.
+    std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();  ///< Its latest word.
 };
 
 CServerList::CServerList() = default;
@@ -85,7 +90,7 @@ void CServerList::AdmitServer(std::unique_ptr<WTcp> accepted, const QString& add
         return;
     }
     if (m_arrivals.size() >= MaxArrivals)
-        Refuse(*m_arrivals.front(), tr("Server timeout."));
+        Refuse(FirstToGiveWay(), tr("Server timeout."));
     auto arrival = std::make_unique<Arrival>(std::make_unique<CServer>(), address);
     // Each connection greets on its own reader thread, so that one that is slow or silent holds up nobody.
     if (!arrival->server->Accept(std::move(accepted), this, m_nextCookie++)) {
@@ -138,9 +143,19 @@ void CServerList::OnArrivalNamed(Arrival& arrival, const std::optional<QString>&
 
 void CServerList::AwaitArrival(Arrival& arrival, PacketType answer)
 {
+    arrival.heard = std::chrono::steady_clock::now();
     arrival.answer = answer;
     killTimer(arrival.timer);
     arrival.timer = startTimer(CServer::ReplyTimeout);
+}
+
+CServerList::Arrival& CServerList::FirstToGiveWay() const
+{
+    // A crowd of strangers that greet and then say nothing must not push out a server that answers: one that
+    // has answered every question goes after all others, and the longest silent goes first.
+    return **std::ranges::min_element(m_arrivals, {}, [](const auto& arrival) {
+        return std::pair(arrival->HasAnswered(), arrival->heard);
+    });
 }
 
 void CServerList::Refuse(Arrival& arrival, const QString& reason)

@@ -40,8 +40,9 @@ public:
 
     /// How many servers may be listed before one more that connects by itself is refused.
     static constexpr size_t MaxServers = 64;
-    /// How many that have connected by themselves may be on their way in at once. The oldest gives way to the
-    /// next, so that a crowd of strangers cannot keep a real server out.
+    /// How many that have connected by themselves may be on their way in at once. When all places are taken,
+    /// one gives way to the next: the longest silent of those that have yet to answer a question, so that a
+    /// crowd of strangers cannot keep a real server out.
     static constexpr size_t MaxArrivals = 64;
 
     CServerList();
@@ -111,6 +112,8 @@ private:
     void OnArrivalPacket(Arrival& arrival, const Packet& packet);
     void OnArrivalNamed(Arrival& arrival, const std::optional<QString>& name);
     void AwaitArrival(Arrival& arrival, PacketType answer);
+    /// The arrival that makes room for a newcomer.
+    Arrival& FirstToGiveWay() const;
     void Refuse(Arrival& arrival, const QString& reason);
     /// Forgets the arrival, and hands over its server.
     std::unique_ptr<CServer> TakeArrival(Arrival& arrival);

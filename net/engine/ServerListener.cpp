@@ -14,6 +14,8 @@ CServerListener::CServerListener(CServerList& servers)
         if (std::exchange(m_lastRefusal, error) != error)
             Prompts().Ask({.text = error, .modeless = true});
     });
+    m_admitTimer.setInterval(0);
+    connect(&m_admitTimer, &QTimer::timeout, this, &CServerListener::AdmitNext);
 }
 
 bool CServerListener::ListenForServers(bool listen)
@@ -33,11 +35,22 @@ bool CServerListener::ListenForServers(bool listen)
 
 void CServerListener::customEvent(QEvent* event)
 {
-    if (ListenerAccept* accept = CListenerAcceptMsg::From(event))
-        OnListenerAccept(std::move(*accept));
+    if (ListenerAccept* accept = CListenerAcceptMsg::From(event)) {
+        m_waiting.push_back(std::move(*accept));
+        if (!m_admitTimer.isActive())
+            m_admitTimer.start();
+    }
 }
 
-void CServerListener::OnListenerAccept(ListenerAccept accept)
+void CServerListener::AdmitNext()
 {
+    if (m_waiting.empty()) {
+        m_admitTimer.stop();
+        return;
+    }
+    ListenerAccept accept = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    if (m_waiting.empty())
+        m_admitTimer.stop();
     m_servers.AdmitServer(std::move(accept.connection), accept.address);
 }

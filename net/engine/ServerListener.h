@@ -3,7 +3,9 @@
 #include "net/socket/ListenerAccept.h"
 
 #include <QObject>
+#include <QTimer>
 
+#include <deque>
 #include <memory>
 
 class CServerList;
@@ -24,9 +26,13 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
-    void OnListenerAccept(ListenerAccept accept);
+    void AdmitNext();
 
     CServerList& m_servers;
     QString m_lastRefusal;
     std::unique_ptr<WTcp> m_socket;
+    /// Connections are taken in one at each turn of the event loop, so that the servers already on their way
+    /// in are heard in between, however many more wait at the door.
+    std::deque<ListenerAccept> m_waiting;
+    QTimer m_admitTimer;
 };

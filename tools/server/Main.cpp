@@ -91,10 +91,14 @@ int Run(const QCoreApplication& application)
             std::printf("Connected to %s\n", qPrintable(client));
             std::fflush(stdout);
         });
-        QObject::connect(&server, &CRenderServer::TurnedAway, [client] {
+        QObject::connect(&server, &CRenderServer::TurnedAway, [client](bool named) {
+            // The client gives no reason. Once it has the name, it turns a server away for that name, or for
+            // having as many as it takes; before, it was just gone.
             const QString refusal =
-                Translate("%1 turned this server away. Servers on one machine need names of "
-                          "their own: see --name.");
+                named ? Translate("%1 turned this server away once it had its name: it may have a server of "
+                                  "that name already (servers on one machine need names of their own: see "
+                                  "--name), or as many as it takes.")
+                      : Translate("%1 hung up before it asked for this server's name.");
             std::fprintf(stderr, "velmorin-server: %s\n", qPrintable(refusal.arg(client)));
         });
         server.ConnectToClient(parser.value(connect), wantedPort);

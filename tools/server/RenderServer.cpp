@@ -44,7 +44,7 @@ void CRenderServer::ConnectToClient(const QString& host, int port)
         if (session.HasJoined()) {
             QCoreApplication::quit();
         } else {
-            emit TurnedAway();
+            emit TurnedAway(session.IsNamed());
             QCoreApplication::exit(EXIT_FAILURE);
         }
     });

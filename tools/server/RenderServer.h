@@ -27,8 +27,9 @@ public:
 signals:
     /// The client of ConnectToClient has taken this server on.
     void Joined();
-    /// That client hung up before it did; the program is ending.
-    void TurnedAway();
+    /// That client hung up before it did, `named` once it had asked for this server's name; the program is
+    /// ending.
+    void TurnedAway(bool named);
 
 protected:
     void customEvent(QEvent* event) override;

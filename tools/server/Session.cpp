@@ -118,6 +118,7 @@ bool CSession::OnCommand(PacketType type, CommandFields command)
     case PacketType::HostNameRequest:
         // A reply that cannot go out ends the session by itself.
         m_outbox.Send(PacketType::HostNameReply, m_settings.name.toUtf8() + '\0');
+        m_named = true;
         return true;
     case PacketType::SysInfoRequest:
         m_outbox.Send(PacketType::SysInfoReply, BytesOf(GetSysInfo()));

@@ -34,6 +34,8 @@ public:
     /// Whether the client has asked for more than who this server is. Such a session stays for as long as
     /// its client does.
     bool HasJoined() const { return m_joined; }
+    /// Whether the client has asked for this server's name.
+    bool IsNamed() const { return m_named; }
     /// Of the sessions that have not been taken on, which is the first to go when room is needed: one
     /// that has asked nothing, and of those the one that has been silent longest.
     bool GoesBefore(const CSession& other) const
@@ -66,6 +68,7 @@ private:
     CWndTimer m_progressTimer;
     QTimer m_idleTimer;
     bool m_joined = false;
+    bool m_named = false;
     bool m_hasAsked = false;
     std::chrono::steady_clock::time_point m_heardAt = std::chrono::steady_clock::now();
 };

@@ -8,6 +8,7 @@
 #include "tests/support/net/NetRender.h"
 #include "tests/support/net/ServerProcess.h"
 
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QVersionNumber>
 
@@ -307,6 +308,56 @@ TEST(ServerListener, AStrangerThatIsSilentOrSlowHoldsUpNobody)
     ASSERT_TRUE(WaitUntil([&] { return dropped == StrangerCount; }));
     EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't connect to server '127.0.0.1'.\nServer timeout."));
     EXPECT_EQ(servers.GetListed().size(), 1u);
+}
+
+TEST(ServerListener, AServerThatHasAnsweredOutlastsACrowd)
+{
+    CServerList servers;
+    CServerListener listener(servers);
+    servers.SetNetwork(0, "127.0.0.1");
+    ASSERT_TRUE(listener.ListenForServers(true));
+
+    // A real server answers the info request, and is asked for its name just as a crowd of strangers comes
+    // in, more than there are places. It answers once they are all in.
+    std::atomic<bool> named = false;
+    std::atomic<bool> crowdIn = false;
+    std::atomic<bool> ended = false;
+    const auto letItAnswer = [&] {
+        crowdIn = true;
+        crowdIn.notify_all();
+    };
+    const CJoiningServer joining(listener.GetPort(), [&](CPeer& peer) {
+        peer.Write("VmHi" + Words({1}));
+        peer.Read(sizeof(Greeting));
+        peer.Await(PacketType::InfoRequest);
+        peer.Write(PacketBytes(2, "Vmct" + Words({1, 8, 1, 1, 1})));
+        named = peer.Await(PacketType::HostNameRequest).has_value();
+        crowdIn.wait(false);
+        peer.Write(PacketBytes(4, QByteArray("attic") + '\0'));
+        peer.Read(1);
+        ended = true;
+    });
+    const auto atTheEnd = qScopeGuard(letItAnswer);
+    ASSERT_TRUE(WaitUntil([&] { return named.load(); }));
+
+    std::atomic<int> heard = 0;
+    std::vector<std::unique_ptr<CJoiningServer>> strangers;
+    for (size_t i = 0; i < CServerList::MaxArrivals; ++i) {
+        strangers.push_back(std::make_unique<CJoiningServer>(listener.GetPort(), [&](CPeer& peer) {
+            peer.Write("VmHi" + Words({1}));
+            peer.Read(sizeof(Greeting));
+            peer.Await(PacketType::InfoRequest);
+            ++heard;
+            peer.Read(1);
+        }));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return heard == CServerList::MaxArrivals && User().HasMessages(); }));
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("Can't connect to server '127.0.0.1'.\nServer timeout."));
+
+    letItAnswer();
+    ASSERT_TRUE(WaitUntil([&] { return servers.HasServers() || ended; }));
+    ASSERT_TRUE(servers.HasServers());
+    EXPECT_EQ(servers.GetListed().front()->GetIdentity().hostName, "ATTIC");
 }
 
 TEST(ServerListener, TakesInNoMoreServersThanItCanServe)

@@ -254,12 +254,30 @@ TEST(ServerProgram, AServerThatIsTurnedAwaySaysSoAndFails)
     CServerProcess twin(arguments);
     EXPECT_EQ(twin.WaitForExit(), EXIT_FAILURE);
     EXPECT_EQ(twin.ReadLine(), "");
+    EXPECT_EQ(twin.ReadErrorLine(),
+              "velmorin-server: 127.0.0.1:" + port +
+                  " turned this server away once it had its name: it may have a server of that name already "
+                  "(servers on one machine need names of their own: see --name), or as many as it takes.");
     ASSERT_TRUE(WaitUntil([] { return User().HasMessages(); }));
     EXPECT_THAT(User().TakeMessages(),
                 ElementsAre("Can't connect to server '127.0.0.1'.\nAlready connected."));
 
     servers.GetListed().front()->Disconnect();
     EXPECT_EQ(joining.WaitForExit(), 0);
+
+    // A client that hangs up before it has the name has not said why.
+    const CFakeServer impatient([](CPeer& peer) {
+        peer.Read(sizeof(Greeting));
+        peer.Write("VmOk" + Words({1}));
+        peer.Write(PacketBytes(1, "Vmct" + Words({1})));
+        peer.Await(PacketType::InfoReply);
+        peer.HangUp();
+    });
+    const QString elsewhere = QString::number(impatient.GetPort());
+    CServerProcess hungUpOn({"--connect", "127.0.0.1", "--port", elsewhere, "--name", "cellar"});
+    EXPECT_EQ(hungUpOn.WaitForExit(), EXIT_FAILURE);
+    EXPECT_EQ(hungUpOn.ReadErrorLine(),
+              "velmorin-server: 127.0.0.1:" + elsewhere + " hung up before it asked for this server's name.");
 }
 
 TEST(ServerProgram, WithoutThreadsTheListenerAndAConnectionFailWithTheReasonAndWorkLater)

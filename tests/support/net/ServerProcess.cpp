@@ -55,20 +55,28 @@ CServerProcess::CServerProcess(const QStringList& arguments)
     argv.push_back(nullptr);
 
     // Not QProcess: after its way of forking, the thread sanitizer no longer sees this thread's locks.
+    // The errors of a listening server may go on, with nobody to read them.
+    const bool connects = arguments.contains("--connect");
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (m_id = fork()) < 0)
+    int errorEnds[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC) != 0 || (connects && pipe2(errorEnds, O_CLOEXEC) != 0) || (m_id = fork()) < 0)
         qFatal("Can't start a server");
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         setpgid(0, 0);  // A group with a frozen member is hung up on when the shell that started it ends.
         dup2(ends[1], STDOUT_FILENO);
+        if (connects)
+            dup2(errorEnds[1], STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);
     m_output = ends[0];
-    if (arguments.contains("--connect"))
+    if (connects) {
+        close(errorEnds[1]);
+        m_errors = errorEnds[0];
         return;
+    }
     const QString endpoint = QString::fromUtf8(ReadOutput(m_output)).trimmed().section(' ', -1);
     m_address = endpoint.section(':', 0, 0);
     m_port = endpoint.section(':', 1).toInt();
@@ -78,6 +86,8 @@ CServerProcess::~CServerProcess()
 {
     Kill();
     close(m_output);
+    if (m_errors >= 0)
+        close(m_errors);
 }
 
 CServer* CServerProcess::ConnectTo(CServerList& servers) const
@@ -142,4 +152,9 @@ int CServerProcess::WaitForExit()
 QString CServerProcess::ReadLine() const
 {
     return QString::fromUtf8(ReadOutput(m_output)).trimmed();
+}
+
+QString CServerProcess::ReadErrorLine() const
+{
+    return m_errors >= 0 ? QString::fromUtf8(ReadOutput(m_errors)).trimmed() : QString();
 }

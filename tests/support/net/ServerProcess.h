@@ -14,7 +14,8 @@ class CServerProcess {
     Q_DISABLE_COPY_MOVE(CServerProcess)
 
 public:
-    /// Waits until the server listens. With "--connect" it returns at once: the client has to answer first.
+    /// Waits until the server listens. With "--connect" it returns at once: the client has to answer first;
+    /// its errors can then be read too.
     explicit CServerProcess(const QStringList& arguments = {"--threads", "2"});
     ~CServerProcess();
 
@@ -32,10 +33,13 @@ public:
     int WaitForExit();
     /// The next line that it writes; empty when it ends first.
     QString ReadLine() const;
+    /// The same for its errors.
+    QString ReadErrorLine() const;
 
 private:
     pid_t m_id = 0;  ///< 0 once it has ended.
     int m_output = -1;
+    int m_errors = -1;
     QString m_address;
     int m_port = 0;
 };
