@@ -21,6 +21,9 @@ CServerListener::CServerListener(CServerList& servers)
 bool CServerListener::ListenForServers(bool listen)
 {
     m_socket.reset();
+    // Those still at the door came to a listener that is no more.
+    m_waiting.clear();
+    m_admitTimer.stop();
     if (!listen)
         return true;
     try {
