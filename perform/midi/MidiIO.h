@@ -11,7 +11,7 @@ class CJackInput;
 class RtMidiIn;
 
 /// One MIDI input port of ALSA or of JACK. It never starts a JACK server, and says nothing when either system
-/// is missing. UI thread only; the driver's thread does no more than post to it.
+/// is missing. UI thread only; the drivers' threads do no more than hand messages to it.
 class CMidiIO : public QObject {
     Q_OBJECT
 
