@@ -7,10 +7,11 @@
 
 #include <memory>
 
+class CJackInput;
 class RtMidiIn;
 
 /// One MIDI input port of ALSA or of JACK. It never starts a JACK server, and says nothing when either system
-/// is missing. UI thread only; the driver's thread does no more than post to it.
+/// is missing. UI thread only; the drivers' threads do no more than hand messages to it.
 class CMidiIO : public QObject {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ public:
     /// In place of the port that is open. On failure none is, and GetErrorText says why.
     bool OpenInput(const QString& name);
     void CloseInput();
-    bool IsOpen() const { return m_input != nullptr; }
+    bool IsOpen() const { return m_input || m_jackInput; }
     const QString& GetErrorText() const { return m_errorText; }
 
 signals:
@@ -36,5 +37,6 @@ protected:
 
 private:
     QString m_errorText;
-    std::unique_ptr<RtMidiIn> m_input;
+    std::unique_ptr<RtMidiIn> m_input;  ///< An ALSA port.
+    std::unique_ptr<CJackInput> m_jackInput;
 };
