@@ -44,12 +44,14 @@ bool HasAlsa()
     return true;
 }
 
+using JackClient = std::unique_ptr<jack_client_t, decltype(&jack_client_close)>;
+
 /// Null when no server runs.
-jack_client_t* OpenJackClient()
+JackClient OpenJackClient()
 {
     jack_set_error_function([](const char*) {});
     jack_set_info_function([](const char*) {});
-    return jack_client_open(ProgramName, JackNoStartServer, nullptr);
+    return {jack_client_open(ProgramName, JackNoStartServer, nullptr), jack_client_close};
 }
 
 /// ALSA's names end in the port's address, "20:0", which depends on the order of plugging in.
@@ -79,25 +81,18 @@ void AddAlsaPorts(std::vector<Port>& ports)
     }
 }
 
-void AddJackPorts(std::vector<Port>& ports)
-{
-    jack_client_t* client = OpenJackClient();
-    if (!client)
-        return;
-    if (const char** names = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput)) {
-        for (const char** name = names; *name; name++)
-            ports.push_back({MakeName(RtMidi::UNIX_JACK, *name, ports), RtMidi::UNIX_JACK, *name});
-        jack_free(names);
-    }
-    jack_client_close(client);
-}
-
-std::vector<Port> ListPorts()
+/// Through that client, which may be null when no server runs.
+std::vector<Port> ListPorts(jack_client_t* jack)
 {
     std::vector<Port> ports;
     if (HasAlsa())
         AddAlsaPorts(ports);
-    AddJackPorts(ports);
+    if (const char** names =
+            jack ? jack_get_ports(jack, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput) : nullptr) {
+        for (const char** name = names; *name; name++)
+            ports.push_back({MakeName(RtMidi::UNIX_JACK, *name, ports), RtMidi::UNIX_JACK, *name});
+        jack_free(names);
+    }
     return ports;
 }
 
@@ -143,11 +138,11 @@ class CJackInput {
     Q_DISABLE_COPY_MOVE(CJackInput)
 
 public:
-    /// Null when the source is gone. Throws RtMidiError.
-    static std::unique_ptr<CJackInput> Open(const std::string& source, QObject& receiver)
+    /// On that client, which it takes over. Null when the source is gone. Throws RtMidiError.
+    static std::unique_ptr<CJackInput> Open(JackClient client, const std::string& source, QObject& receiver)
     {
         std::unique_ptr<CJackInput> input(new CJackInput);
-        input->m_client = OpenJackClient();
+        input->m_client = client.release();
         if (!input->m_client || !jack_port_by_name(input->m_client, source.c_str()))
             return nullptr;
         input->m_port =
@@ -243,7 +238,7 @@ CMidiIO::~CMidiIO() = default;
 QStringList CMidiIO::GetInputDeviceNames()
 {
     QStringList names;
-    for (const Port& port : ListPorts())
+    for (const Port& port : ListPorts(OpenJackClient().get()))
         names.append(port.name);
     return names;
 }
@@ -252,12 +247,14 @@ bool CMidiIO::OpenInput(const QString& name)
 {
     CloseInput();
     try {
-        const std::vector<Port> ports = ListPorts();
-        if (const auto port = std::ranges::find(ports, name, &Port::name); port == ports.end())
-            ;
-        else if (port->api == RtMidi::UNIX_JACK)
-            m_jackInput = CJackInput::Open(port->driverName, *this);
-        else
+        // The client that lists the ports is the one that listens, so that no client of the same name closes
+        // just before it opens: JACK now and then refuses such a newcomer.
+        JackClient jack = OpenJackClient();
+        const std::vector<Port> ports = ListPorts(jack.get());
+        const auto port = std::ranges::find(ports, name, &Port::name);
+        if (port != ports.end() && port->api == RtMidi::UNIX_JACK)
+            m_jackInput = CJackInput::Open(std::move(jack), port->driverName, *this);
+        else if (port != ports.end())
             m_input = Open(*port, this);
         m_errorText = IsOpen() ? QString() : tr("%1 is not connected.").arg(name);
     } catch (const RtMidiError& error) {
