@@ -125,12 +125,20 @@ TEST(Program, TheMenuBarShowsTheTitleThatWaitsForKeys)
         return still;
     };
 
-    // Alt alone, and Esc in a menu, leave the menu bar waiting for keys with no menu open.
-    for (const char* keys : {"alt", "alt+e Escape", "alt+e Right Escape"}) {
-        SCOPED_TRACE(keys);
+    // Alt alone, and Esc in a menu, leave the menu bar waiting for keys with no menu open. Each key waits for
+    // what the one before it showed, as a busy machine can open a menu after the keys meant for it.
+    for (const QStringList& keys : {QStringList{"alt"}, {"alt+e", "Escape"}, {"alt+e", "Right", "Escape"}}) {
+        SCOPED_TRACE(qPrintable(keys.join(' ')));
         const QImage idle = takeStillScreen();
-        desktop.Press(keys);
-        EXPECT_TRUE(WaitUntil([&] { return desktop.TakeScreenshot() != idle; }));
+        QImage shown = idle;
+        for (const QString& key : keys) {
+            desktop.Press(key);
+            EXPECT_TRUE(WaitUntil([&] {
+                const QImage shot = desktop.TakeScreenshot();
+                return std::exchange(shown, shot) != shot;
+            }));
+        }
+        EXPECT_TRUE(takeStillScreen() != idle);
         desktop.Press("Escape");
         EXPECT_TRUE(WaitUntil([&] { return desktop.TakeScreenshot() == idle; }));
         desktop.Press("shift+c");
